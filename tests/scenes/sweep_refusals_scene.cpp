@@ -8,7 +8,10 @@
 // upload: their OK uploads, by the same call, and tells what it uploaded as the answer says, or whatever it says; the
 // third's Cancel uploads too. A season pass level's claim, a call of the server's player area, tells the level
 // claimed whatever the answer. Two more Claim Alls, greyed while their call is on its way: the first sends it twice on
-// one tap, the second stays greyed after a refusal, until a start again.
+// one tap, the second stays greyed after a refusal, until a start again. Where a write's answer went unheard, the
+// lists, the greyed Claim All and the first of two renames show what the server holds once it is read again. Each
+// rename shows its price as the server asks it, "Free" for the first change of name; the second, read again only once
+// its answer comes, still reads "Free" after a lost answer, and a tap on it then pays 100 diamonds.
 #include <fmt/format.h>
 
 #include "driver/extension.h"
@@ -19,10 +22,12 @@
 #include "framework/localization/localization.h"
 #include "framework/view/game_canvas.h"
 #include "net/connection/network_procedure.h"
+#include "net/protocols/account/profile.h"
 #include "net/protocols/common/call_result.h"
 #include "net/protocols/rewards/season_pass.h"
 #include "net/protocols/social/friends.h"
 #include "net/protocols/social/mail.h"
+#include "net/unheard_writes.h"
 #include "tests/scenes/connected_scene.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_modules.h"
@@ -47,6 +52,10 @@ constexpr std::string_view kScreen = R"(
     <Panel name="mail_asked" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     <Panel name="pass_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim Level 1"/></Panel>
     <Panel layout="row" gap="12" height="80">
+      <Panel name="rename" width="300">{rename}</Panel>
+      <Panel name="rename_stale" width="300">{rename_stale}</Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="80">
       <Panel name="mail_twice" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
       <Panel name="mail_stuck" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
     </Panel>
@@ -61,6 +70,14 @@ constexpr std::string_view kScreen = R"(
   </Use>
   {question}
 </Box>)";
+
+// A rename's button: its price beside a diamond, or "Free".
+constexpr std::string_view kRename = R"(<Button name="button" style="secondary" width="240">
+        <Text name="free" style="label" text="Free" active="false"/>
+        <Panel name="cost" layout="row" gap="6" touchable="false" active="false">
+          <Image name="icon" sprite="currency/diamond" size="30"/><Text name="amount" style="label" width="fit" text="-"/>
+        </Panel>
+      </Button>)";
 
 // The questions shown from the start, each of a Cancel and an OK that uploads.
 constexpr std::string_view kUploads[] = {"upload", "upload_late", "upload_writes"};
@@ -88,6 +105,8 @@ std::string Screen() {
   return FillMarks(std::string(kScreen), {{"{friends}", rows},
                                           {"{late_friends}", rows},
                                           {"{uploads}", uploads},
+                                          {"{rename}", std::string(kRename)},
+                                          {"{rename_stale}", std::string(kRename)},
                                           {"{question}", std::string(kQuestionDialog)}});
 }
 
@@ -95,7 +114,22 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
  public:
   void SetUp() override {
     SetUpTouchedScreen_(Screen());
-    LogIn_("sweep-refusals", [this](const auto&) { ShowFriends_(); });
+    LogIn_("sweep-refusals", [this](const auto&) {
+      ShowFriends_();
+      ShowRenamePrices_(true);
+    });
+    unheard_->Name<DeleteFriendCommand, ClaimAllMailAwardCommand, ClaimPassAwardCommand, ModifyPlayerNameCommand>(
+        {}, [this] {
+          ShowFriends_();
+          detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim")).EnableButton();
+          ShowRenamePrices_(false);
+        });
+    for (const bool isStale : {false, true}) {
+      On_(isStale ? "rename_stale/button" : "rename/button", [this] {
+        rename_->Send({.Name = fmt::format("Sweeper{}", ++renames_)},
+                      [this](const ModifyPlayerNameResultPackage&) { ShowRenamePrices_(true); });
+      });
+    }
     for (const bool isLate : {false, true}) {
       const std::string list = isLate ? "friends_late/list" : "friends/list";
       const std::vector<Object*>& rows = screen_->Find(list)->Get<ScrollView>()->Content().Children();
@@ -179,6 +213,22 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     noteLeft_ = kNoteSeconds;
   }
 
+  // Each rename's price as the server asks it; the second's only as its own answer comes, not after a lost one.
+  void ShowRenamePrices_(bool isStaleToo) {
+    getName_->Send({}, [this, isStaleToo](const GetPlayerNameResultPackage& answer) {
+      constexpr int kPrices[] = {0, 100, 200, 500};
+      const int price =
+          kPrices[std::min<std::size_t>(static_cast<std::size_t>(answer.ModifyCount), std::size(kPrices) - 1)];
+      for (const char* rename : {"rename", "rename_stale"}) {
+        if (!isStaleToo && rename == std::string_view("rename_stale")) continue;
+        Object& button = *screen_->Find(std::string(rename) + "/button");
+        button.Find("free")->SetActive(price == 0);
+        button.Find("cost")->SetActive(price != 0);
+        detail::Adopt<UITextView>(*button.Find("cost/amount")).SetLiteralText(std::to_string(price));
+      }
+    });
+  }
+
   // Both lists show the friends as the server holds them.
   void ShowFriends_() {
     getFriends_->Send({}, [this](const GetFriendListResultPackage& answer) {
@@ -199,6 +249,10 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
   Inject<DeleteFriendCommand> removeFriend_;
   Inject<ClaimAllMailAwardCommand> claimMails_;
   Inject<ClaimPassAwardCommand> claimLevel_;
+  Inject<GetPlayerNameCommand> getName_;
+  Inject<ModifyPlayerNameCommand> rename_;
+  Inject<UnheardWrites> unheard_;
+  int renames_ = 0;
   std::vector<std::string> codes_;
   float noteLeft_ = 0;
 };

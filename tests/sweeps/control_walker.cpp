@@ -2564,9 +2564,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   isRefusing_ = typedIn_.empty() && !record_.WasSweptRefused(screen_.Screen, recorded);
   // Not where a walk again comes to a control that no way led back to after its refusal, as a battle's upload that a
   // start leads past: no way would lead back to it after its lost answer either.
-  isLosing_ = typedIn_.empty() && !record_.WasSweptLost(screen_.Screen, recorded) &&
-              (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) ||
-               refusedInWalk_.contains(recorded));
+  isLosing_ =
+      typedIn_.empty() && !record_.WasSweptLost(screen_.Screen, recorded) &&
+      (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) || refusedInWalk_.contains(recorded));
   lostCall_.clear();
   figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
@@ -3286,23 +3286,33 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     } else {
       fmt::print("  {}: with the answer to {} lost, no connection panel showed\n", name, call);
     }
+    driver_.Wait(kSettling);
+    const Snapshot early = Settle_(Take_(), restless);
     driver_.Wait(kLostSettling);
     const Snapshot reread = Settle_(Take_(), restless);
     const std::set<Key> offered = Offered_();
+    // Not held to a fresh start: what went on changing meanwhile, as a live stream's comments and viewers, and what the
+    // player types, which a fresh start's way to the screen types again: a field, and a send that goes with it.
+    std::set<Key> unheld = restless;
+    for (const Key& key : Compare_(early, reread).Shown) unheld.insert(key);
+    for (const auto& [object, key] : KeysOfActive()) {
+      if (object->GetInParents<TextField>() || (object->Get<Button>() && EmptyFieldOf_(*object))) unheld.insert(key);
+    }
     Shot_(name + " lost");
     // Tapped again as the screen now stands, where it can be pressed: what that spends and writes.
     std::optional<Balances> heldBefore, heldAfter;
     std::optional<ShownFigure> price;
+    std::vector<double> figures;
     std::vector<std::string> wrote;
     const Object* widget = FindWidgets("connection_failed").empty() ? Find_(control) : nullptr;
-    const std::optional<Vec2> point = widget && IsShown(*widget) && IsEnabled(*widget) &&
-                                              DrawnOf(*widget) == Drawn::Bright
-                                          ? Bring_(control)
-                                          : std::nullopt;
+    const std::optional<Vec2> point =
+        widget && IsShown(*widget) && IsEnabled(*widget) && DrawnOf(*widget) == Drawn::Bright ? Bring_(control)
+                                                                                              : std::nullopt;
     if (point) {
       server.KeepSaved(kAfterLost);
       figures_.BeforeTap(*Find_(control), [](const Object& other) { return IsWayOut(other.Name()); });
       price = figures_.PriceToPay();
+      figures = FiguresOn(*Find_(control), [this](const std::string& path) { return IsInScope_(path); });
       heldBefore = figures_.Held();
       const std::uint64_t tappedAfter = Cause::Latest();
       const std::size_t callsBefore = calls_.size();
@@ -3332,7 +3342,7 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     const Snapshot fresh = Settle_(Take_(), {});
     const Object* again = Find_(control);
     const bool isOffered = again && IsShown(*again) && IsEnabled(*again) && DrawnOf(*again) == Drawn::Bright;
-    const std::vector<std::string> stale = StaleAgainst_(reread, offered, fresh, restless);
+    const std::vector<std::string> stale = StaleAgainst_(reread, offered, fresh, unheld);
     if (!stale.empty()) {
       const std::size_t named = std::min(stale.size(), kMostStaleNamed);
       faults.push_back(fmt::format(
@@ -3342,7 +3352,7 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
           stale.size() > named ? fmt::format("; and {} more", stale.size() - named) : std::string()));
     }
     if (heldBefore && heldAfter) {
-      if (const std::optional<std::string> spent = SpentOtherwise(price, *heldBefore, *heldAfter)) {
+      if (const std::optional<std::string> spent = SpentOtherwise(price, figures, *heldBefore, *heldAfter)) {
         faults.push_back(fmt::format(
             "tapped again once the answer to {} was lost, {}, where the screen showed {}", call, *spent,
             price ? fmt::format("the price \"{}\" {} ({})", price->Text, price->Currency, ShortName(price->Path))
@@ -3350,14 +3360,16 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
       }
     }
     if (!wrote.empty() && !stale.empty()) {
-      faults.push_back(fmt::format("tapped again once the answer to {} was lost, it sent {} while the screen showed "
-                                   "otherwise than the server holds: a write is offered again once the screen shows "
-                                   "what the server holds",
-                                   call, wrote.front()));
+      faults.push_back(
+          fmt::format("tapped again once the answer to {} was lost, it sent {} while the screen showed "
+                      "otherwise than the server holds: a write is offered again once the screen shows "
+                      "what the server holds",
+                      call, wrote.front()));
     } else if (!wrote.empty() && !isOffered) {
-      faults.push_back(fmt::format("tapped again once the answer to {} was lost, it sent {}, where a fresh start "
-                                   "shows no such control to press",
-                                   call, wrote.front()));
+      faults.push_back(
+          fmt::format("tapped again once the answer to {} was lost, it sent {}, where a fresh start "
+                      "shows no such control to press",
+                      call, wrote.front()));
     }
   } catch (const GameKilled&) {
     throw;
@@ -3413,13 +3425,39 @@ std::vector<std::string> ControlWalker::StaleAgainst_(const Snapshot& shown, con
                                   isOff(look) ? "not to be pressed" : "to be pressed"));
       continue;
     }
-    stale.push_back(fmt::format("shows {} at {}, where a fresh start shows {}", described(was->second),
-                                ShortName(key), described(look)));
+    stale.push_back(fmt::format("shows {} at {}, where a fresh start shows {}", described(was->second), ShortName(key),
+                                described(look)));
   }
   for (const Key& key : offered) {
     if (restless.contains(key) || fresh.Shown.contains(key)) continue;
     stale.push_back(fmt::format("offers {}, which a fresh start doesn't show", ShortName(key)));
   }
+  // A text of the screen that one shows and the other not, within what both show, its holder or the holder's, as
+  // "Free" on a button where a fresh start shows the price: not a dialog that one of them shows whole, as one closed
+  // once read again, nor a list whose rows go on changing by themselves, as a live stream's comments.
+  const auto isWithinBoth = [&](const Key& key) {
+    std::string holder = key.Path;
+    for (int level = 0; level < 2 && holder.find('/') != std::string::npos; ++level) {
+      holder.resize(holder.rfind('/'));
+      const auto isHolder = [&](const auto& each) { return each.first.Path == holder; };
+      if (std::ranges::any_of(shown.Shown, isHolder) && std::ranges::any_of(fresh.Shown, isHolder)) {
+        const auto isRestless = [&](const Key& each) { return each.Path.starts_with(holder + "/"); };
+        return std::ranges::none_of(restless, isRestless);
+      }
+    }
+    return false;
+  };
+  const auto textsAlone = [&](const Snapshot& one, const Snapshot& other, std::string_view how) {
+    for (const auto& [key, look] : one.Shown) {
+      const std::string text = TextOfLook(look);
+      if (other.Shown.contains(key) || restless.contains(key) || IsBlank(text) || !IsInScope_(key.Path) ||
+          offered.contains(key) || !isWithinBoth(key))
+        continue;
+      stale.push_back(fmt::format(fmt::runtime(how), WithoutTimes(text), ShortName(key)));
+    }
+  };
+  textsAlone(shown, fresh, "shows \"{}\" at {}, which a fresh start doesn't show");
+  textsAlone(fresh, shown, "doesn't show \"{}\" at {}, which a fresh start shows");
   return stale;
 }
 
@@ -3535,10 +3573,14 @@ void ControlWalker::CheckWayOut_(const std::string& control, const std::string& 
       did.push_back(fmt::format("sent {}, which writes", calls_[call].Path));
   }
   // What the screen under the question shows, as it stood before the tap and after: its pictures and texts, and
-  // whether they show, not where, as what the question covered may move as it goes. What came to be shown counts
-  // where the tap's own handling showed it, not a poll.
+  // whether they show, not where, as what the question covered may move as it goes, nor the times that tick, as a
+  // countdown that turns a minute meanwhile. What came to be shown counts where the tap's own handling showed it, not a
+  // poll.
   const auto withoutPlaces = [](Snapshot snapshot) {
-    for (auto& [key, look] : snapshot.Shown) look.Place.clear();
+    for (auto& [key, look] : snapshot.Shown) {
+      look.Place.clear();
+      look.Rest = WithoutTimes(look.Rest);
+    }
     return snapshot;
   };
   const auto isUnder = [&](const Key& key) {

@@ -4,12 +4,12 @@
 // shows its rows and those that its answer had, a way out of a question changes nothing of the account, a tab shows
 // the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
 // lights no other, a control drawn greyed acts not and one drawn bright does, a red dot shows only where something
-// waits, a call that writes, refused once, tells nothing of what it tells once done, and with its answer lost once done,
-// the screen shows what a fresh start shows and a second tap spends nothing unshown, nothing logs an Error and the
-// picture has no blemish. What a tap shows for a moment is read in that moment. Of rows alike, the first are tapped,
-// and some spread through the rest. The controls that a tap brought (a tab's page, a sub-dialog, a control built on
-// demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down. Then it comes back to the
-// screen, by the opened panel's way out or from its start again.
+// waits, a call that writes, refused once, tells nothing of what it tells once done, and with its answer lost once
+// done, the screen shows what a fresh start shows and a second tap spends nothing unshown, nothing logs an Error and
+// the picture has no blemish. What a tap shows for a moment is read in that moment. Of rows alike, the first are
+// tapped, and some spread through the rest. The controls that a tap brought (a tab's page, a sub-dialog, a control
+// built on demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down. Then it comes back
+// to the screen, by the opened panel's way out or from its start again.
 #pragma once
 
 #include <cstdint>

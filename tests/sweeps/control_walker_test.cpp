@@ -476,6 +476,38 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   EXPECT_THAT(record.NeverReached(), IsEmpty());
 }
 
+// A write whose answer is lost once the server did it: the rename that reads its price again shows what a fresh start
+// shows, and its second tap pays the price that it shows; the one that still reads "Free" fails, as stale, as paid
+// unshown and as written again before the screen shows what the server holds.
+TEST(ControlWalker, SweepsEachWriteOnceWithItsAnswerLost) {
+  struct Case {
+    const char* Scope;
+    std::vector<const char*> Faults;  // Patterns, each of one fault.
+  };
+  const Case cases[] = {
+      {"rename", {}},
+      {"rename_stale",
+       {"its tap sent ModifyPlayerName, which the server did, and its answer was lost: once the connection panel was "
+        "confirmed, the screen shows \"Free\" at .*free, which a fresh start doesn't show; doesn't show \"100\"",
+        "tapped again once the answer to ModifyPlayerName was lost, 100 Diamond taken, where the screen showed no "
+        "price",
+        "tapped again once the answer to ModifyPlayerName was lost, it sent ModifyPlayerName while the screen showed "
+        "otherwise than the server holds"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Scope);
+    const SweepRecord record =
+        Sweep("sweep-refusals",
+              {.State = each.Scope, .Setup = "scene sweep-refusals\nwait 2\nserver state rich", .Scope = each.Scope});
+    std::vector<testing::Matcher<const std::string&>> faults;
+    for (const char* fault : each.Faults) faults.push_back(ContainsRegex(fault));
+    EXPECT_THAT(record.Faults(), ElementsAreArray(faults));
+    // The refused tap, the lost one and its own.
+    EXPECT_EQ(record.Taps(), 3);
+    EXPECT_THAT(record.NeverReached(), IsEmpty());
+  }
+}
+
 // A list's rows against its answer's entries, by the texts that few entries hold, or by a field.
 TEST(ControlWalker, ComparesAListRowForRowWithItsAnswer) {
   const std::string friends =
@@ -1230,6 +1262,35 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   for (const Paid& each : paid) {
     SCOPED_TRACE(each.What);
     const std::optional<std::string> fault = PaidOtherwise(each.Price, balances(100, 500, 0), each.After);
+    if (*each.Fault) {
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_THAT(*fault, HasSubstr(each.Fault));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
+    }
+  }
+
+  // A tap again once its answer was lost spends no more than the screen shows: its price, or a figure on it.
+  struct Spent {
+    const char* What;
+    std::optional<ShownFigure> Price;
+    std::vector<double> Figures;
+    Balances After;
+    const char* Fault = "";
+  };
+  const Spent spent[] = {
+      {"an upgrade that takes the next level's price", fee, {}, balances(0, 500, 0), "100 Diamond taken"},
+      {"the price shown", fee, {}, balances(82, 500, 0)},
+      {"\"Free\", no price shown, that takes diamonds", std::nullopt, {}, balances(0, 500, 0), "100 Diamond taken"},
+      {"a draw's cost beside a coin that no balance names", std::nullopt, {10}, balances(100, 490, 0)},
+      {"a card charged twice", card, {}, balances(100, 500, 8198), "USD 81.98 charged"},
+      {"a card and credits besides", card, {}, balances(100, 450, 4099), "50 Credit taken"},
+      {"nothing spent", std::nullopt, {}, balances(100, 500, 0)},
+  };
+  for (const Spent& each : spent) {
+    SCOPED_TRACE(each.What);
+    const std::optional<std::string> fault =
+        SpentOtherwise(each.Price, each.Figures, balances(100, 500, 0), each.After);
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

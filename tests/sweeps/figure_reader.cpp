@@ -789,19 +789,46 @@ std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balance
   return fmt::format("{} {} taken", lost, price.Currency);
 }
 
-std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const Balances& before,
-                                          const Balances& after) {
-  if (price) {
-    if (std::optional<std::string> paid = PaidOtherwise(*price, before, after)) return paid;
+std::vector<double> FiguresOn(const Object& control, const std::function<bool(const std::string&)>& isInScope) {
+  std::vector<double> figures;
+  for (const Text* label : control.GetAllInChildren<Text>()) {
+    if (const std::optional<double> figure = FigureOf(TextOf(&label->GetObject()))) figures.push_back(*figure);
   }
-  // Money is paid in vouchers too.
+  const auto isBesideAnIcon = [](const Object& label) {
+    const Object* holder = label.Parent();
+    return holder &&
+           std::ranges::any_of(holder->Children(), [&](const Object* sibling) { return !IconOf(sibling).empty(); });
+  };
+  for (const Object* root : World::Current().Roots()) {
+    for (const Text* label : root->GetAllInChildren<Text>()) {
+      const Object& object = label->GetObject();
+      const std::optional<double> figure = FigureOf(TextOf(&object));
+      if (figure && !object.GetInParents<AwardTileView>() && isBesideAnIcon(object) && isInScope(object.Path()))
+        figures.push_back(*figure);
+    }
+  }
+  return figures;
+}
+
+std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const std::vector<double>& figures,
+                                          const Balances& before, const Balances& after) {
+  // More than the price shown, in its currency: in cents for money, paid in vouchers too.
+  if (price && HasPaid(*price, before, after)) {
+    const int lost = LostOf(*price, before, after);
+    const bool isMoney = price->Currency == kCash;
+    if (lost > std::lround(isMoney ? price->Amount * 100 : price->Amount))
+      return isMoney ? fmt::format("USD {:.2f} charged", lost / 100.0)
+                     : fmt::format("{} {} taken", lost, price->Currency);
+  }
+  // Any other currency lost, but for a figure that the control shows, as a draw's cost beside its coin.
   const bool isMoney = price && price->Currency == kCash;
   for (const auto& [name, was] : before) {
     const auto is = after.find(name);
     const int now = is == after.end() ? 0 : is->second;
     const bool isPrices = price && (name == price->Currency || (isMoney && (name == kCents || name == "Voucher")));
     const int lost = name == kCents ? now - was : was - now;
-    if (lost <= 0 || isPrices) continue;
+    const auto isShown = [&](double figure) { return std::lround(figure) == lost; };
+    if (lost <= 0 || isPrices || (name != kCents && std::ranges::any_of(figures, isShown))) continue;
     if (name == kCents) return fmt::format("USD {:.2f} charged", lost / 100.0);
     return fmt::format("{} {} taken", lost, name);
   }

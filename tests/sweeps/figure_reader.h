@@ -156,10 +156,14 @@ bool IsCurrencyIcon(std::string_view sprite);
 using Balances = std::map<std::string, int, std::less<>>;
 // Empty where a tap that shows `price` and changed the balances so paid that price; otherwise what it paid.
 std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balances& before, const Balances& after);
-// Empty where what the balances lost, of every currency, is the price shown, or nothing; otherwise what was taken.
-// Without a price shown, anything lost was taken unshown.
-std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const Balances& before,
-                                          const Balances& after);
+// Empty where what the balances lost, of every currency, is no more than the price shown, or a figure that the control
+// shows, as a draw's cost beside an icon that no balance names, or nothing; otherwise what was taken. Without either,
+// anything lost was taken unshown. (What differs from the price that the screen shows is PaidOtherwise's.)
+std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const std::vector<double>& figures,
+                                          const Balances& before, const Balances& after);
+// The figures that a control shows on itself, as "10" on a draw, and those beside an icon where `isInScope` takes the
+// label's path, as "Each card costs 8" beside a coin, but an award's.
+std::vector<double> FiguresOn(const Object& control, const std::function<bool(const std::string&)>& isInScope);
 // Empty where what the balances gained of a currency is an award shown of it or the sum of those shown, or where the
 // tap paid for what it gained; otherwise the award and what was paid.
 std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awards, const Balances& before,
