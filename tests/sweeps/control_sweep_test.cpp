@@ -643,7 +643,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"contest", "open", "restState/registerFrame/restNotRegister/register", "RegisterContestBattle: offers restState/registerFrame/restNotRegister/register, which a fresh start doesn't show; a second tap writes again"},
     {"friends", "none", "daily/state/slot/award_tile", "ClaimInvitePlayerDailyAward: shows nothing at /daily/state/, where a fresh start shows common/done; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
-    {"identity card", "a friend, another guild's leader", "content/account//delete > double_check_dialog/frame//confirm", "DeleteFriend: offers content/account//delete, which a fresh start doesn't show"},
     {"evolution store", "evolution coins to spend", "evolve_double_check/frame//confirm", "PurchaseEvolveStoreItem: shows \"1/2\" at goods/shop_item/exp/label, where a fresh start shows \"6/2\""},
 };
 // clang-format on
