@@ -631,19 +631,12 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
     {"store specials", "new player", "milestone_reward/locked/slot/award_tile", "ClaimMilestoneAward: shows \"USD 4.99\" at /buy/price/amount, where a fresh start shows \"USD 0.99\"; a second tap writes again"},
-    {"arcanes", "every arcane, the deck's to upgrade", "arcane_detail/frame//upgrade", "LevelUpArcane: shows \"5000\" at currency_bar/credits//number, where a fresh start shows \"4950\"; a second tap writes again"},
     {"arcanes", "every arcane, the deck's to upgrade", "arcane_detail/frame//use", "SwitchCurrentArcane: shows \"10(-1)\" at frame///energy, where a fresh start shows \"10\"; a second tap writes again"},
-    {"challenge entry", "open", "confirm/frame//join", "JoinChallenge: offers rewards/reward_slot//tile, which a fresh start doesn't show; a second tap writes again"},
     {"login awards", "new player", "award/state/slot/award_tile", "ClaimNoviceLoginAward: shows nothing at day_slot/award/state/, where a fresh start shows common/done; a second tap writes again"},
     {"top-ups", "paid 20 USD", "tier//can_receive/receive", "ClaimChargeCashMail: shows \"Not yet\" at tier//not_reached/[3], which a fresh start doesn't show; a second tap writes again"},
     {"newcomer quests", "new player, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/21\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/21\"; a second tap writes again"},
-    {"country event", "not joined", "CountryEventCanvas/register//country > double_check_dialog/frame//confirm", "SelectCountry: offers CountryEventCanvas/register//country, which a fresh start doesn't show"},
-    {"country event", "not joined", "CountryEventCanvas/register/random > double_check_dialog/frame//confirm", "SelectCountry: offers CountryEventCanvas/register//country, which a fresh start doesn't show"},
-    {"country event", "a past season's award", "claim_reward/frame//claim", "ClaimCountryEventPendingReward: offers banner///pending_reward, which a fresh start doesn't show"},
-    {"contest", "open", "restState/registerFrame/restNotRegister/register", "RegisterContestBattle: offers restState/registerFrame/restNotRegister/register, which a fresh start doesn't show; a second tap writes again"},
     {"friends", "none", "daily/state/slot/award_tile", "ClaimInvitePlayerDailyAward: shows nothing at /daily/state/, where a fresh start shows common/done; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
-    {"evolution store", "evolution coins to spend", "evolve_double_check/frame//confirm", "PurchaseEvolveStoreItem: shows \"1/2\" at goods/shop_item/exp/label, where a fresh start shows \"6/2\""},
 };
 // clang-format on
 
