@@ -47,6 +47,22 @@ TEST_F(CountryEventScreens, ATapAsSoonAsThePanelOpensReachesItsButtons) {
       "expect country_board\ntap boards/close\nwait no boards");
 }
 
+// A choice whose answer went unheard: once the panel is confirmed, the boards of the country chosen show, as the server
+// holds it, in place of the choice.
+TEST_F(CountryEventScreens, AChoiceWhoseAnswerWentUnheardShowsTheBoards) {
+  Play(R"(tap lobby_button
+wait register/free_choice
+tap register/country[1]
+server delay SelectCountry 16
+tap @ButtonConfirm
+wait connection_failed 20
+wait 3
+tap connection_failed/confirm
+wait boards 3
+expect no register
+server expect SelectCountry 1)");
+}
+
 // The free choice is judged when the player confirms; after it, only a random country, and a refusal says its code.
 TEST_F(CountryEventScreens, ChoosesFreelyUntilTheDeadlineAndAtRandomAfter) {
   Play(R"(tap lobby_button
