@@ -1,8 +1,11 @@
 #include "social/friends/friend_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
 #include "net/protocols/social/friends.h"
+#include "net/protocols/social/invitations.h"
 #include "net/unheard_writes.h"
 #include "social/friends/friend_panel_facade.h"
 #include "social/friends/friend_panel_handlers.h"
@@ -10,6 +13,7 @@
 #include "social/friends/invite_player_facade.h"
 #include "social/friends/invite_player_views.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/invite_player_steps.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -33,6 +37,14 @@ void FriendPanelModule(Kernel& kernel) {
         kernel.Get<FriendPanelFacade>().RefreshFriendList();
         kernel.Get<PlayerIdentityFacade>().ShowAsRead();
       });
+  // The invitations' claims pay awards; the page and the marks show what the server holds of them.
+  kernel.Get<UnheardWrites>()
+      .Name<EnterInvitePlayerCommand, ClaimInvitePlayerDailyAwardCommand, ClaimInvitePlayerCountAwardCommand,
+            ClaimInvitePlayerArenaAwardCommand>(
+          {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+           &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
+           &kernel.Get<ReadAgain<GetInvitePlayerInfoQueueCommand>>()},
+          [&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -64,6 +64,23 @@ void InvitePlayerFacade::RefreshHintActive() {
   panel_->SetInvitePlayerHintActive(canClaim);
 }
 
+void InvitePlayerFacade::ShowAsRead() {
+  RefreshHintActive();
+  if (Page_().IsActive()) OpenPanel();
+}
+
+bool InvitePlayerFacade::WaitsForUnheard_() {
+  for (const std::string_view path :
+       {ClaimInvitePlayerDailyAwardCommand::kPath, ClaimInvitePlayerCountAwardCommand::kPath,
+        ClaimInvitePlayerArenaAwardCommand::kPath, EnterInvitePlayerCommand::kPath}) {
+    if (unheard_->IsPending(path)) {
+      unheard_->WhenSettled(path, {this, &InvitePlayerFacade::ShowAsRead});
+      return true;
+    }
+  }
+  return false;
+}
+
 void InvitePlayerFacade::OnUpdate(float deltaTime) {
   if (!Page_().IsActive()) return;
   eventInvoker_.OnUpdate(deltaTime);
@@ -73,6 +90,7 @@ void InvitePlayerFacade::OnUpdate(float deltaTime) {
 void InvitePlayerFacade::BuildDaily_() {
   const bool isClaimed = info_->GetPackage().DailyClaim;
   Callback<> claim = [this] {
+    if (WaitsForUnheard_()) return;
     claimDaily_->Send({}, [this](const AppliedAwardsAnswer& answer) {
       if (answer.Result != CallResult::kSuccess) return;
       info_->ClaimedDailyAwardWithProtocol();
@@ -93,6 +111,7 @@ void InvitePlayerFacade::BuildCount_() {
   for (int index = 0; index < Count(rewards); ++index) {
     const ClaimAwardState state = CountAwardState(index, info.InvitedCount, info.ClaimIndex);
     Callback<> claim = [this] {
+      if (WaitsForUnheard_()) return;
       claimCount_->Send({}, [this](const AppliedAwardsAnswer& answer) {
         if (answer.Result != CallResult::kSuccess) return;
         info_->ClaimCountAwardWithProtocol();
@@ -120,6 +139,7 @@ void InvitePlayerFacade::BuildArena_() {
     for (int tier = 0; tier < Count(defines.ArenaAwardDefine); ++tier) {
       const ClaimAwardState state = ArenaTierState(invited, tier);
       Callback<> claim = [this, code = invited.FriendCode, tier] {
+        if (WaitsForUnheard_()) return;
         claimArena_->Send({.FriendCode = code, .ClaimIndex = tier},
                           [this, code, tier](const AppliedAwardsAnswer& answer) {
                             if (answer.Result != CallResult::kSuccess) return;

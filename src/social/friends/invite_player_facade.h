@@ -9,6 +9,8 @@
 #include "app/model/game_clock.h"
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
+#include "net/protocols/social/invitations.h"
+#include "net/unheard_writes.h"
 #include "social/model/friends.h"
 #include "social/model/invite_players.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -33,12 +35,18 @@ class InvitePlayerFacade {
   void OpenPanel();
   void ClosePanel();
   void RefreshHintActive();
+  // Once the invitations are read again after a claim or an inviter named whose answer went unheard: the marks show
+  // what may be claimed, and an open page shows what the server holds.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
   void RegisterOpenIdentityPageEvent(Callback<const std::string&> action) { onOpenIdentity_ = std::move(action); }
   bool HasCanClaimReward() const { return info_->HasCanClaimInvitePlayerReward(); }
 
  private:
   InvitePlayerPanelView& Page_();
+  // A claim or an inviter named whose answer went unheard is offered again only once the server's state of it shows:
+  // a tap meanwhile shows the page again then.
+  bool WaitsForUnheard_();
   void BuildDaily_();
   void BuildCount_();
   void BuildArena_();
@@ -68,6 +76,7 @@ class InvitePlayerFacade {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<DialogObserver> dialogs_;
   Inject<TouchScreenAssistant> touches_;
+  Inject<UnheardWrites> unheard_;
   EventInvoker eventInvoker_;
   std::string enteredCode_;
   Callback<const std::string&> onOpenIdentity_;
