@@ -90,6 +90,27 @@ TEST_F(LobbyRewards, AGiftIsPerformedAndUnlistedThoughAPollComesBetween) {
           expect gift_box/empty_note)");
 }
 
+// A claim whose answer was lost once the server paid it: the list shows the gift gone and the bar its diamonds, and
+// the claim left offers the other gift, which pays once.
+TEST_F(LobbyRewards, AGiftClaimedWhoseAnswerWasLostShowsGoneAndPaid) {
+  Play(R"(server gift Thanks Diamond:0:80
+          server gift Again Diamond:0:5
+          wait 11
+          tap gift_button
+          expect gift[1]
+          server lose ClaimGift
+          tap gift[0]/claim
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no gift[1]
+          wait currency_bar/diamonds/"180" 5
+          tap gift/claim
+          expect item_reward/amount "x5"
+          tap item_reward/continue
+          expect gift_box/empty_note
+          server expect ClaimGift 2)");
+}
+
 // A gift claimed while the player's folder can't be written is told as such, and once it can, Try Again shows what
 // the server paid, once, on the currency bar too; so is one whose folder fills up as its awards play.
 TEST_F(LobbyRewards, AGiftClaimedWhileTheFolderCantBeWrittenIsShownOnceItCan) {

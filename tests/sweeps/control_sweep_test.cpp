@@ -626,7 +626,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"join requests", "two", "applications/content/application/agree", "AcceptJoinGuildApplication: shows \"Ed\" at applications/content/application/name, where a fresh start shows \"Flo\"; a second tap writes again"},
     {"join requests", "two", "applications/content/application/reject", "RejectJoinGuildApplication: offers applications/content/application/agree, which a fresh start doesn't show; a second tap writes again"},
     {"guild settings", "leader", "guild_form/frame//confirm", "ModifyGuildIdentity: shows icon/lion:gold at CommunityPage/lobby//badge, where a fresh start shows icon/swords-emblem:teal; a second tap writes again"},
-    {"gift box", "two gifts", "content/gift//claim", "ClaimGift: shows \"Welcome back\" at content/gift//title, where a fresh start shows \"New friends\"; a second tap writes again"},
     {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},

@@ -42,6 +42,11 @@ void ServerGiftFacade::OpenPanel() {
   });
 }
 
+void ServerGiftFacade::ShowAsRead() {
+  button_->SetVisible(model_->IsGiftExist());
+  if (panel_->IsViewActive()) OpenPanel();
+}
+
 void ServerGiftFacade::Claim_(const std::string& authCode) {
   claim_->Send({.AuthCode = authCode}, [this](const ClaimGiftResultPackage& answer) {
     answer.Result == CallResult::kSuccess ? OnClaimed_(answer.AppliedAwards) : OpenPanel();

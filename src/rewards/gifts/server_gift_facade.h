@@ -30,6 +30,9 @@ class ServerGiftFacade {
   // From now on the button follows the poller's answers.
   void InitializeSystem();
   void OpenPanel();
+  // Once the box is read again after a claim whose answer went unheard: the button and an open list show the gifts
+  // that the server holds, the one claimed gone.
+  void ShowAsRead();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
 
  private:

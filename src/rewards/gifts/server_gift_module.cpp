@@ -1,9 +1,14 @@
 #include "rewards/gifts/server_gift_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
+#include "net/protocols/rewards/gifts.h"
+#include "net/unheard_writes.h"
 #include "rewards/gifts/server_gift_facade.h"
 #include "rewards/gifts/server_gift_views.h"
+#include "rewards/model/gift_box.h"
 
 namespace zandrel {
 
@@ -11,6 +16,11 @@ void ServerGiftModule(Kernel& kernel) {
   kernel.BindEach<ServerGiftFacade>();
   BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
   BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
+  // A claim pays its gift's awards, heroes among them, and takes the gift from the box.
+  kernel.Get<UnheardWrites>().Name<ClaimGiftCommand>({&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
+                                                      &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
+                                                      &kernel.Get<ReadAgain<GetGiftBoxInfoQueueCommand>>()},
+                                                     [&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
