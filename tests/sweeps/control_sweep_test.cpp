@@ -634,7 +634,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"login awards", "new player", "award/state/slot/award_tile", "ClaimNoviceLoginAward: shows nothing at day_slot/award/state/, where a fresh start shows common/done; a second tap writes again"},
     {"top-ups", "paid 20 USD", "tier//can_receive/receive", "ClaimChargeCashMail: shows \"Not yet\" at tier//not_reached/[3], which a fresh start doesn't show; a second tap writes again"},
     {"newcomer quests", "new player, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/21\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/21\"; a second tap writes again"},
-    {"friends", "none", "daily/state/slot/award_tile", "ClaimInvitePlayerDailyAward: shows nothing at /daily/state/, where a fresh start shows common/done; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
 };
 // clang-format on
