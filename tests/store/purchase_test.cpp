@@ -1300,8 +1300,8 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   // A copy that fails to be read now whatever its rights, as with no descriptor left, is told as one that the restore
   // reads again, as one whose rights are mended is; the payment that it names, which the store hands over again, is
   // recorded anew and delivered meanwhile, and once the copy reads, its record is settled, paying nothing twice, and
-  // told as delivered. The damaged line kept besides is still told as kept for support, after it, not as one offered
-  // once it reads.
+  // told as delivered, without what it gave, which the player saw as it was delivered. The damaged line kept besides
+  // is still told as kept for support, after it, not as one offered once it reads.
   PayButRefused();
   ASSERT_EQ(std::rename(path.c_str(), copy.c_str()), 0);
   {
@@ -1318,8 +1318,8 @@ TEST_F(PurchaseTest, ARestoreTellsOfRecordsThatCantBeReadAndOffersThemOnceTheyRe
   Restore();
   Play(
       "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\n"
-      "wait simple_dialog/@ReplenishmentDamaged\nexpect no record_purchased\ntap simple_dialog/confirm\n"
-      "tap item_reward/continue\nwait no item_reward");
+      "wait simple_dialog/@ReplenishmentDamaged\nexpect no record_purchased\ntap simple_dialog/confirm\nwait 1\n"
+      "expect no item_reward");
   EXPECT_EQ(Diamonds(), diamonds + 320);
   EXPECT_FALSE(std::filesystem::exists(copy));
   EXPECT_THAT(History(), testing::IsEmpty());
@@ -1394,6 +1394,8 @@ TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept)
     EXPECT_THAT(History(), testing::IsEmpty());
     EXPECT_EQ(UnreadableCopiesOf(path).size(), copies);
   }
+  // A copy of the record delivered, as one that an earlier version set aside: told as delivered, without the diamonds
+  // that the player saw as they were delivered.
   WriteWholeFile(path + ".unreadable-9", readable + "\n");
   Restore();
   Play(R"(wait simple_dialog/@ResumePurchaseAlreadyDelivered
@@ -1401,8 +1403,8 @@ TEST_F(PurchaseTest, APaymentWhoseRecordWasDamagedIsDeliveredOnceAndItsCopyKept)
           wait simple_dialog/@ReplenishmentDamaged
           expect no record_purchased
           tap simple_dialog/confirm
-          tap item_reward/continue
-          wait no item_reward)");
+          wait 1
+          expect no item_reward)");
   EXPECT_EQ(Diamonds(), diamonds + 80 * copies);
   EXPECT_FALSE(std::filesystem::exists(path + ".unreadable-9"));
   EXPECT_THAT(History(), testing::IsEmpty());

@@ -395,6 +395,7 @@ std::vector<std::string> RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProdu
 
 void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& productId,
                                                            const std::string& payload) const {
+  deliveredThisRun_.insert(payload);
   Records records = GetRecordPurchasedArray();
   const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
     return each.IsIAPSuccess && each.IAPProductID == productId && each.Payload == payload;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,11 @@ class RecordPurchaseHistoryTxtModel {
   // of: their payment is kept by the store.
   std::vector<std::string> RecordFirstPurchaseProductIAPSuccess(const std::vector<std::string>& productIds,
                                                                 const std::string& payload) const;
-  // Once the server has settled that receipt.
+  // Once the server has settled that receipt, and the player has seen what it delivered.
   void RemovePurchasedProduct(const std::string& productId, const std::string& payload) const;
+  // Whether a delivery of that receipt was seen since the game started: a copy of its record that reads later, as one
+  // set aside, was delivered then.
+  bool WasDeliveredThisRun(const std::string& payload) const { return deliveredThisRun_.contains(payload); }
   // The newest record of that product that the store has not paid, once the store has said that it took no money.
   void RemoveUnpaidPurchase(const std::string& productId) const;
   // What another player paid waits in a file of that player's, as at a logout.
@@ -106,6 +110,7 @@ class RecordPurchaseHistoryTxtModel {
   Inject<AccountInfo> account_;
   Inject<GetCashProductIDDefineProtocolModel> defines_;
   LocalFile file_{"RecordPurchaseHistory.txt", kMostKeptAnswerBytes};
+  mutable std::set<std::string> deliveredThisRun_;  // Receipts.
 };
 
 // What a real-money purchase tells the server's resume call about its goods.

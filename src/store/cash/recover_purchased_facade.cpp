@@ -128,6 +128,8 @@ void RecoverPurchasedFacade::Claim_(const RecordPurchaseData& record) {
 
 void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer) {
   ++recoverCount_;
+  // A copy of a record whose delivery the player saw, as one set aside while its payment was recorded anew.
+  const bool wasSeen = history_->WasDeliveredThisRun(record.Payload);
   const bool isDelivered =
       answer.Result == ResumePurchaseResult::Success || answer.Result == ResumePurchaseResult::HasPurchased;
   // A delivery is played whatever the history's disk answers: a record that can't be removed now goes on Try Again.
@@ -156,8 +158,10 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
           {.Content = texts_->GetTextByKey("PaidBackInVouchers", paidBack), .OnClickConfirm = play});
     };
     if (!isSettledBefore) return tellPaidBack();
-    return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true, .Content = "ResumePurchaseAlreadyDelivered", .OnClickConfirm = tellPaidBack});
+    // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone.
+    return dialogs_->ShowSimpleDialog({.UseMsgKey = true,
+                                       .Content = "ResumePurchaseAlreadyDelivered",
+                                       .OnClickConfirm = wasSeen ? Callback<>([this] { GoOn_(); }) : tellPaidBack});
   }
   // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that
   // the server refuses for good, with the restore's own code or the calls' common one, is a payment kept, which the
