@@ -799,10 +799,12 @@ std::vector<double> FiguresOn(const Object& control, const std::function<bool(co
     return holder &&
            std::ranges::any_of(holder->Children(), [&](const Object* sibling) { return !IconOf(sibling).empty(); });
   };
+  // A count of what is won, as a wheel's "x10", is no price.
   for (const Object* root : World::Current().Roots()) {
     for (const Text* label : root->GetAllInChildren<Text>()) {
       const Object& object = label->GetObject();
-      const std::optional<double> figure = FigureOf(TextOf(&object));
+      const std::string text = TextOf(&object);
+      const std::optional<double> figure = text.starts_with('x') ? std::nullopt : FigureOf(text);
       if (figure && !object.GetInParents<AwardTileView>() && isBesideAnIcon(object) && isInScope(object.Path()))
         figures.push_back(*figure);
     }

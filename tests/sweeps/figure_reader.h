@@ -162,7 +162,7 @@ std::optional<std::string> PaidOtherwise(const ShownFigure& price, const Balance
 std::optional<std::string> SpentOtherwise(const std::optional<ShownFigure>& price, const std::vector<double>& figures,
                                           const Balances& before, const Balances& after);
 // The figures that a control shows on itself, as "10" on a draw, and those beside an icon where `isInScope` takes the
-// label's path, as "Each card costs 8" beside a coin, but an award's.
+// label's path, as "Each card costs 8" beside a coin, but an award's and a count of what is won, as "x10".
 std::vector<double> FiguresOn(const Object& control, const std::function<bool(const std::string&)>& isInScope);
 // Empty where what the balances gained of a currency is an award shown of it or the sum of those shown, or where the
 // tap paid for what it gained; otherwise the award and what was paid.
