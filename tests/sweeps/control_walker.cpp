@@ -13,6 +13,7 @@
 #include <iterator>
 #include <ranges>
 #include <regex>
+#include <tuple>
 
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
@@ -1787,6 +1788,35 @@ std::vector<std::string> FiguresShownOtherwise(const std::map<ControlWalker::Key
   return faults;
 }
 
+std::vector<std::string> NumberedFromZero(const std::map<ControlWalker::Key, ControlWalker::Look>& shown) {
+  std::map<std::string, std::vector<std::tuple<int, int, long long>>> byPath;
+  for (const auto& [key, look] : shown) {
+    const auto box = RectOfPlace(look.Place);
+    const std::string text = TextOfLook(look);
+    const std::optional<long long> figure = LoneFigure(text);
+    if (box && figure && text.find_first_not_of("0123456789") == std::string::npos)
+      byPath[key.Path].emplace_back(-(*box)[1], (*box)[0], *figure);  // From the top, whose y is the highest.
+  }
+  std::vector<std::string> faults;
+  for (auto& [path, figures] : byPath) {
+    if (figures.size() < 3) continue;
+    std::ranges::sort(figures);
+    bool isFromZero = true;
+    for (std::size_t at = 0; at < figures.size() && isFromZero; ++at)
+      isFromZero = std::get<2>(figures[at]) == static_cast<long long>(at);
+    if (isFromZero)
+      faults.push_back(fmt::format("the {} labels {} read 0 to {} in turn: a numbering counts from 1", figures.size(),
+                                   path, figures.size() - 1));
+  }
+  return faults;
+}
+
+void ControlWalker::CheckNumbering_(const std::string& name, const Snapshot& shown) {
+  for (const std::string& fault : NumberedFromZero(shown.Shown)) {
+    if (numberedFromZero_.insert(fault).second) record_.Fault(screen_, name, fault);
+  }
+}
+
 void ControlWalker::CheckFiguresAsOpened_(const Key& control, const std::string& name, const Snapshot& before,
                                           const Snapshot& after, const std::vector<std::string>& openedPaths) {
   if (openedPaths.empty()) return;
@@ -2676,6 +2706,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   CheckHeard_(control, name, before, after, openedPaths);
   CheckDrawnAsOpened_(control, name, before, after, openedPaths);
   CheckFiguresAsOpened_(control, name, before, after, openedPaths);
+  CheckNumbering_(name, after);
   CheckRefused_(recorded, name, told, after);
   CheckSentOnce_(name, tappedAfter, callsBefore);
   CheckAwardsToldPaid_(name, before, soon, after, answeredBefore);

@@ -436,6 +436,8 @@ class ControlWalker {
   // several beside that picture, as a guild's members each their trophies, none need be.
   void CheckFiguresAsOpened_(const Key& control, const std::string& name, const Snapshot& before, const Snapshot& after,
                              const std::vector<std::string>& openedPaths);
+  // Labels of one path that count 0, 1, 2 in turn, each path told once.
+  void CheckNumbering_(const std::string& name, const Snapshot& shown);
   // Back to the screen after a tap swept refused, with these controls still to be tapped in reach, once what its
   // handling showed outside the screen, as a toast, has gone by itself (the same toast shown again would show nothing
   // new); and from a start again where the screen shows otherwise than before that tap, as a claim that shows itself
@@ -614,7 +616,13 @@ class ControlWalker {
   std::string lostRoute_;
   // The controls swept refused in this walk, by how the record names them.
   std::set<std::string> refusedInWalk_;
+  std::set<std::string> numberedFromZero_;
 };
+
+// Of a snapshot's widgets, why each set of three or more labels of one path (a strip's days, a deck's buttons), each a
+// figure alone, that read 0, 1, 2 in turn from the top left is numbered from 0: a numbering counts from 1. Empty where
+// none is.
+std::vector<std::string> NumberedFromZero(const std::map<ControlWalker::Key, ControlWalker::Look>& shown);
 
 // Of what a control shows and what its tap opened shows, each a snapshot's widgets: why a figure that the control
 // shows beside a picture, nearest of the labels of its holder that show a figure alone, is not the one that what it

@@ -1001,6 +1001,43 @@ TEST(ControlWalker, ReadsACountdownWithinItsTextsRounding) {
   EXPECT_EQ(CountdownOf(93600), "1d 2h");
 }
 
+// Labels of one path that number what they stand on, as a week's days or a deck's buttons, count from 1, not from 0.
+TEST(ControlWalker, FailsANumberingFromZero) {
+  using Shown = std::map<ControlWalker::Key, ControlWalker::Look>;
+  // Labels of `path` side by side from the left, or one under another, reading `figures` in turn; as a snapshot
+  // places them, whose y rises upwards.
+  const auto labels = [](const char* path, std::vector<std::string> figures, bool isColumn = false) {
+    Shown shown;
+    for (int at = 0; at < std::ssize(figures); ++at) {
+      const std::string place =
+          isColumn ? fmt::format("10,{} 50x30", 500 - at * 40) : fmt::format("{},100 50x30", 10 + at * 60);
+      shown.emplace(ControlWalker::Key{path, at}, ControlWalker::Look{place, "", "\"" + figures[at] + "\""});
+    }
+    return shown;
+  };
+  const struct {
+    const char* What;
+    Shown Labels;
+    bool Fails;
+  } cases[] = {
+      {"days from 1", labels("login/slot/day", {"1", "2", "3", "4", "5", "6", "7"}), false},
+      {"days from 0", labels("login/slot/day", {"0", "1", "2", "3", "4", "5", "6"}), true},
+      {"deck buttons from 0, one under another", labels("decks/button/label", {"0", "1", "2"}, true), true},
+      {"two buttons from 0", labels("decks/button/label", {"0", "1"}), false},
+      {"counts that rise otherwise", labels("bar/count", {"0", "2", "1"}), false},
+      {"counts of a mark", labels("bar/count", {"x0", "x1", "x2"}), false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::vector<std::string> faults = NumberedFromZero(each.Labels);
+    if (each.Fails) {
+      EXPECT_THAT(faults, ElementsAre(HasSubstr("a numbering counts from 1")));
+    } else {
+      EXPECT_THAT(faults, IsEmpty());
+    }
+  }
+}
+
 // What a tap opens shows the figures that its control shows beside a picture of their kind: a hero's card its attack
 // beside the attack's icon, as the hero's page does beside the same icon among the others'.
 TEST(ControlWalker, HoldsTheFiguresBesideAPictureToWhatTheTapOpened) {
