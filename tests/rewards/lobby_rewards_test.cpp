@@ -75,6 +75,23 @@ TEST_F(LobbyRewards, ASecondDayUnlocksTheSecondAward) {
           wait chest_burst)");
 }
 
+// A day claimed whose answer was lost once the server paid it shows claimed once the panel is confirmed: a tap on it
+// again claims nothing, where it sent the claim again and was told that the award could not be claimed.
+TEST_F(LobbyRewards, ALoginAwardClaimedWhoseAnswerWasLostShowsClaimed) {
+  Play(R"(restart
+          wait login_awards
+          server lose ClaimNoviceLoginAward
+          tap calendar/day_slot[0]/award_tile
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1
+          tap calendar/day_slot[0]/award_tile
+          wait 1
+          expect no simple_dialog
+          server expect ClaimNoviceLoginAward 1)");
+}
+
 TEST_F(LobbyRewards, AGiftIsPerformedAndUnlistedThoughAPollComesBetween) {
   Play(R"(server gift Thanks Diamond:0:80
           tap gift_button

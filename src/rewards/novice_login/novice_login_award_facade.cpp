@@ -38,6 +38,11 @@ void NoviceLoginAwardFacade::RefreshEnterButtonStatus() {
   button_->SetNotification(model_->CheckHasCanClaimButNotClaimYetAward());
 }
 
+void NoviceLoginAwardFacade::ShowAsRead() {
+  RefreshEnterButtonStatus();
+  if (panel_->IsViewInstantiated()) FillPanel_();
+}
+
 void NoviceLoginAwardFacade::FillPanel_() {
   using enum NoviceLoginAwardType;
   panel_->View().SetConsecutiveDisplayData(model_->GetTrack(Consecutive).Days, BuildTrack_(Consecutive));

@@ -28,6 +28,9 @@ class NoviceLoginAwardFacade {
   void OpenFromFirstTimeEnterLobby(Callback<> onClosed);
   void RefreshOnStartTheDay();
   void RefreshEnterButtonStatus();
+  // Once the days are read again after a claim whose answer went unheard: the button and an open calendar show the
+  // days as the server holds them, the one claimed claimed.
+  void ShowAsRead();
 
  private:
   void FillPanel_();

@@ -1,7 +1,11 @@
 #include "rewards/novice_login/novice_login_award_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/rewards/novice_login.h"
+#include "net/unheard_writes.h"
+#include "rewards/model/novice_login.h"
 #include "rewards/novice_login/novice_login_award_facade.h"
 #include "rewards/novice_login/novice_login_views.h"
 #include "ui/lobby_canvases.h"
@@ -13,6 +17,11 @@ void NoviceLoginAwardModule(Kernel& kernel) {
   BindToTemplate<EnterNoviceDailyRewardButtonView>(kernel, "rewards/novice_login/login_award_button");
   BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
                                                                                    "rewards/novice_login/login_awards");
+  // A claim pays its day's awards and marks the day claimed.
+  kernel.Get<UnheardWrites>().Name<ClaimNoviceLoginAwardCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetNoviceLoginAwardStateQueueCommand>>()},
+      [&kernel] { kernel.Get<NoviceLoginAwardFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
