@@ -73,6 +73,13 @@ void ArcaneFacade::ShowAsRead() {
   onLevelUpSuccess_();
 }
 
+void ArcaneFacade::ShowChoiceAsRead() {
+  if (otherBagMode_ != ArcaneOpenMode::Identity) return;
+  detail_->ClosePanel();
+  if (list_->IsOpen()) OpenMainPanelFromMainBag();
+  onSwitchSuccess_();
+}
+
 void ArcaneFacade::LevelUp_(ArcaneIDType arcaneId) {
   // A level-up whose answer went unheard may have risen, and priced the next: it is offered again once that shows.
   if (unheard_->IsPending<LevelUpArcaneCommand>()) {

@@ -39,10 +39,12 @@ class ArcaneFacade {
   // Read-only.
   void OpenDetailPanelFromOtherSystem(ArcaneIDType arcaneId, int level, ArcaneOpenMode openMode);
 
-  // Once the arcanes are read again after a level-up or a choice whose answer went unheard: the current deck's panels
-  // show the levels and the arcane in use that the server holds, and the upgrade the price of the next, where they
-  // showed those of before.
+  // Once the arcanes are read again after a level-up whose answer went unheard: the current deck's panels show the
+  // levels that the server holds, and the upgrade the price of the next, where they showed those of before.
   void ShowAsRead();
+  // Once the deck is read again after a choice whose answer went unheard: as after its answer, the detail closes and
+  // the list shows the arcane in use that the server holds.
+  void ShowChoiceAsRead();
 
  private:
   void OpenDetailFromMainBag_(ArcaneIDType arcaneId);

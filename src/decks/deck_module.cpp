@@ -87,7 +87,7 @@ void DeckModule(Kernel& kernel) {
       {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
       [&kernel] {
         kernel.Get<MainHeroBagFacade>().RefreshPanel();
-        kernel.Get<ArcaneFacade>().ShowAsRead();
+        kernel.Get<ArcaneFacade>().ShowChoiceAsRead();
       });
 }
 

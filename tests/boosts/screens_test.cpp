@@ -70,7 +70,7 @@ TEST_F(ArcaneScreensTest, ASwitchWhoseAnswerWentUnheardShowsTheArcaneInUse) {
           tap connection_failed/confirm
           wait no connection_failed
           wait 1
-          expect no arcane_detail/use
+          expect no arcane_detail
           expect arcane_list/used_name "Elixir of Life"
           server expect SwitchCurrentArcane 1)");
   EXPECT_EQ(InUse(), Heal);

@@ -630,7 +630,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
     {"store specials", "new player", "milestone_reward/locked/slot/award_tile", "ClaimMilestoneAward: shows \"USD 4.99\" at /buy/price/amount, where a fresh start shows \"USD 0.99\"; a second tap writes again"},
-    {"arcanes", "every arcane, the deck's to upgrade", "arcane_detail/frame//use", "SwitchCurrentArcane: shows \"10(-1)\" at frame///energy, where a fresh start shows \"10\"; a second tap writes again"},
     {"top-ups", "paid 20 USD", "tier//can_receive/receive", "ClaimChargeCashMail: shows \"Not yet\" at tier//not_reached/[3], which a fresh start doesn't show; a second tap writes again"},
     {"newcomer quests", "new player, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/21\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/21\"; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
