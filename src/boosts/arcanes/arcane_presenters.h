@@ -5,6 +5,7 @@
 
 #include "boosts/model/arcane_parser.h"
 #include "framework/view/view_factory.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -50,12 +51,14 @@ class ArcanePresenter {
 // The upgrade button of both panels: a tap levels the arcane up, or says what is lacking.
 class ArcaneUpgradeButtonPresenter {
  public:
+  // Disabled while a level-up whose answer went unheard waits for what the server holds of it.
   void Fill(ArcaneUpgradeButtonView& button, const ArcaneInfo& arcane, const Callback<ArcaneIDType>& onUpgrade) const;
 
  private:
   Inject<StoreObserver> store_;
   Inject<AccountInfo> account_;
   Inject<DialogObserver> dialogs_;
+  Inject<UnheardWrites> unheard_;
 };
 
 struct ArcaneDetailRequest {

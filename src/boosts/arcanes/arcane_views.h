@@ -44,6 +44,7 @@ class ArcaneUpgradeButtonView : public UIViewBase {
  public:
   void SetCost(const GoodsPriceContentData& cost, bool canUpgrade);
   void RegisterOnClick(Callback<> action) { button_->RegisterOnClick(std::move(action)); }
+  void SetEnabled(bool enabled) { button_->SetButtonEnabled(enabled); }
 
  private:
   Child<UIButtonView> button_{this, ""};
