@@ -7,14 +7,18 @@
 
 #include <gmock/gmock.h>
 
+#include "driver/heard_sight.h"
 #include "engine/animation/tween.h"
 #include "engine/app/app.h"
 #include "engine/assets/templates.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/paths.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "framework/audio/hero_voices.h"
 #include "framework/localization/language.h"
 #include "framework/localization/localization.h"
 #include "tests/support/lobby_test.h"
@@ -24,6 +28,7 @@
 namespace zandrel {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
@@ -259,6 +264,67 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
     Show(widgets);
     EXPECT_NO_THROW(driver_.Shot("driver/clean")) << widgets;
   }
+}
+
+// What a sound tells is held to what the screen shows, as the tests know what each sound tells, whatever the game's
+// own tables say: a hero's voice in its own timbre, a jingle of the outcome shown.
+TEST_F(DrivingTest, ASoundTellsWhatTheScreenShows) {
+  // The game's voice table gives every hero the lines that it speaks, or none to a hero that speaks none.
+  VoiceLanguageSwitcher voices;
+  std::ifstream heroes(ContentFolder() + "/LocalizationText/EN/Hero/LocalizationHeroDefinition.csv");
+  int speaking = 0;
+  std::string row;
+  std::getline(heroes, row);
+  while (std::getline(heroes, row)) {
+    const int hero = std::stoi(row.substr(0, row.find(',')));
+    const AudioClip clip = voices.GetHeroVoiceClip(hero, HeroVoiceType::OpenInfo);
+    const std::vector<std::string> lines = LinesOfHero(hero);
+    EXPECT_EQ(clip.Key().empty(), lines.empty()) << hero;
+    if (clip) {
+      EXPECT_THAT(lines, Contains(clip.Key())) << hero;
+    }
+    speaking += clip ? 1 : 0;
+  }
+  EXPECT_GT(speaking, 0);
+  const std::string victory = PatternOfKey("BattleRecordsVictory");
+  const std::string defeat = PatternOfKey("BattleRecordsDefeated");
+  const struct {
+    PlayedSound Played;
+    std::vector<ShownAround> Around;
+    std::string Fault;
+  } cases[] = {
+      {{.Clip = "effects/BattleLose"}, {{{defeat}, {}}}, ""},
+      {{.Clip = "effects/BattleWin"}, {{{defeat}, {}}}, "the battle outcome of effects/BattleLose"},
+      // Over a screen that shows no outcome, as the rank that rises after the tutorial's won battle.
+      {{.Clip = "effects/BattleWin"}, {{{"Lobby"}, {}}}, ""},
+      // The nearest part that shows a chest tells its tier: a dialog's silver chest, not the gold one behind it.
+      {{.Clip = "effects/MallChestCommon"}, {{{}, {"chests/Silver"}}, {{}, {"chests/Gold"}}}, ""},
+      {{.Clip = "effects/MallChestMedium"},
+       {{{}, {"chests/Silver"}}, {{}, {"chests/Gold"}}},
+       "the chest tier of effects/MallChestCommon"},
+      {{.Clip = "effects/NormalButton"}, {}, ""},
+      {{.Clip = "voices/OpenInfo_0", .Entry = "hero 10011"}, {{{"Brannoch"}, {}}}, ""},
+      {{.Clip = "voices/Idle1_1", .Entry = "hero 10012"}, {{{"Theron"}, {}}}, ""},
+      {{.Clip = "voices/OpenInfo_1", .Entry = "hero 10011"}, {{{"Brannoch"}, {}}}, "are said in timbre _0"},
+      {{.Clip = "voices/OpenInfo_0", .Entry = "hero 10011"}, {{{"Theron"}, {}}}, "where its tap shows Theron"},
+      {{.Entry = "hero 100111"}, {}, "played no clip, a hero that speaks none"},
+  };
+  for (const auto& [played, around, fault] : cases) {
+    const std::optional<std::string> why = HeardAnother(played, around);
+    if (fault.empty()) {
+      EXPECT_EQ(why.value_or(""), "") << played.Clip;
+    } else {
+      EXPECT_THAT(why.value_or("nothing"), HasSubstr(fault)) << played.Clip;
+    }
+  }
+  // As the game plays it: a lost battle's screen that plays the victory's jingle fails the frame.
+  Show("<Text name='heading' text='" + defeat + "'/>");
+  AudioSource effects("effects");
+  effects.PlayOneShot(AudioClip("effects/BattleWin"));
+  ExpectFailure("wait 0.1",
+                "played effects/BattleWin, where the screen shows the battle outcome of effects/BattleLose");
+  effects.PlayOneShot(AudioClip("effects/BattleLose"));
+  EXPECT_NO_THROW(driver_.Run("wait 0.1"));
 }
 
 // In another language than English, a label that reads another language's text fails a shot, as the Thai settings'

@@ -1,11 +1,11 @@
-// The walker's reading of what a tap made heard (tests/sweeps/heard_sounds.h).
+// The walker's reading of what a tap made heard (driver/heard_sight.h).
 #include <fmt/format.h>
 
 #include <map>
 
+#include "driver/heard_sight.h"
 #include "framework/text/strings.h"
 #include "tests/sweeps/control_walker.h"
-#include "tests/sweeps/heard_sounds.h"
 
 namespace zandrel {
 
@@ -62,6 +62,7 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
   std::map<std::string, int> timesOf;
   for (const PlayedSound& played : heard_) {
     if (!played.Entry.empty()) fmt::print("  {}: heard {} of {}\n", name, played.Clip, played.Entry);
+    if (played.Entry.empty() && TellsADeed(played)) fmt::print("  {}: heard {}\n", name, played.Clip);
     if (const std::optional<std::string> why = HeardAnother(played, around))
       record_.Fault(screen_, name, fmt::format("as it was tapped, {}", *why));
     // An entry speaks once for a tap: a line said over itself is heard as noise.
@@ -75,11 +76,12 @@ void ControlWalker::CheckHeard_(const Key& control, const std::string& name, con
 
 void ControlWalker::CheckHeardRefused_(const std::string& name) {
   for (const PlayedSound& played : heard_) {
-    if (played.Entry.empty()) continue;
-    fmt::print("  {}: heard {} of {}\n", name, played.Clip, played.Entry);
-    record_.Fault(screen_, name,
-                  fmt::format("with {} refused, it played {}, a sound of {}, as though its deed were done",
-                              refusedCall_, played.Clip, played.Entry));
+    if (!TellsADeed(played)) continue;
+    const std::string whose = played.Entry.empty() ? "" : ", a sound of " + played.Entry;
+    fmt::print("  {}: heard {}{}\n", name, played.Clip, whose);
+    record_.Fault(
+        screen_, name,
+        fmt::format("with {} refused, it played {}{}, as though its deed were done", refusedCall_, played.Clip, whose));
   }
   heard_.clear();
 }

@@ -83,6 +83,7 @@ void Mixer::Record(PlayedSound played) {
   if (OnAnyPlayed) OnAnyPlayed(played);
   if (played_.size() == kRecorded) played_.pop_front();
   played_.push_back(std::move(played));
+  ++recordedCount_;
 }
 
 int Mixer::BusyChannels() const { return isOpen_ ? Mix_Playing(-1) : 0; }

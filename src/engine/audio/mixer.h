@@ -35,6 +35,8 @@ class Mixer : public Trackable {
   static constexpr std::size_t kRecorded = 256;
   void Record(PlayedSound played);
   const std::deque<PlayedSound>& Played() const { return played_; }
+  // How many have been asked for since the mixer was made, those that Played() no longer holds included.
+  std::size_t RecordedCount() const { return recordedCount_; }
   // Told of each as it is asked for, in every world from now on.
   static inline std::function<void(const PlayedSound&)> OnAnyPlayed;
 
@@ -51,6 +53,7 @@ class Mixer : public Trackable {
   std::array<Channel, kChannelCount> channels_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::deque<PlayedSound> played_;
+  std::size_t recordedCount_ = 0;
   int lastGroup_ = 0;
   bool isOpen_ = false;
   bool isSuspended_ = false;
