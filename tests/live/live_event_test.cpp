@@ -485,6 +485,22 @@ TEST_F(LiveEventTest, ASendCoolsDownForTheTenSecondsThatPass) {
   EXPECT_EQ(sent(), 2);
 }
 
+// A comment whose answer went unheard while the server took its coin: once the panel is confirmed, the bar's count
+// shows the comments that the server leaves, where it kept the count of before the send.
+TEST_F(LiveEventTest, ACommentThatWentUnheardShowsTheCommentsLeft) {
+  OpenOnAir();
+  Play(R"(expect custom_reply/send_normal/count "3"
+          server delay AddNormalComment 16
+          tap custom_reply/input
+          type "hi"
+          tap custom_reply/send_normal
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait 2
+          expect custom_reply/send_normal/count "2")");
+}
+
 // A ready phrase is a free comment: once the comment coins are spent it is not sent, and the player is told why, as
 // the bar's own send does.
 TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {

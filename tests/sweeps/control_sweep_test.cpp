@@ -617,9 +617,7 @@ struct StaleAfterALostAnswer {
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"bet wheel", "running, in a country", "LobbyStaticCanvas/bet_wheel/draw", "DrawBetWheelAward: shows \"50\" at bet_wheel/draw//cost, where a fresh start shows \"5\"; a second tap writes again"},
-    {"live stream", "on air", "AIDrawEventCanvas/recommend//phrase", "AddNormalComment: shows \"3\" at custom_reply//send_normal/count, where a fresh start shows \"2\""},
     {"live stream", "on air, commented", "AIDrawEventCanvas/reward/claimable/claim", "ClaimFreeGift: it sent ClaimFreeGift; a second tap writes again"},
-    {"live stream", "on air, a comment typed", "AIDrawEventCanvas/custom_reply//send_normal", "AddNormalComment: shows \"3\" at custom_reply//send_normal/count, where a fresh start shows \"2\""},
     {"event quests", "running, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/9\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/9\"; a second tap writes again"},
     {"guild detail", "co-leader", "guild_detail/body//quit > double_check_dialog/frame//confirm", "LeaveGuild: offers guild_detail/body//invite, which a fresh start doesn't show"},
     {"guild detail", "another guild's, open", "guild_detail/body//join", "ApplyForJoinGuild: offers guild_detail/body//join, which a fresh start doesn't show; a second tap writes again"},

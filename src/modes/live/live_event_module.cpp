@@ -1,5 +1,6 @@
 #include "modes/live/live_event_module.h"
 
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
@@ -15,6 +16,8 @@
 #include "modes/live/reply/reply_presenters.h"
 #include "modes/live/reply/reply_views.h"
 #include "modes/live/story/story_player.h"
+#include "net/protocols/modes/live_event.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -48,6 +51,11 @@ void AIDrawEventModule(Kernel& kernel) {
   parts.covers.Add([&kernel](ScrollingScreenPresenter& pages) {
     pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CharacterView>>());
   });
+
+  // A comment costs a paper plane, or diamonds for a paid one: the reply panel shows how many comments are left.
+  kernel.Get<UnheardWrites>().Name<AddNormalCommentCommand, AddDonateCommentCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+      [&kernel] { kernel.Get<AIDrawEventReplyHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -53,13 +53,19 @@ void AIDrawEventReplyHandler::SendSpecialComment_(const std::string& content, Co
   addSpecialComment_->Send(content, tier);
 }
 
+void AIDrawEventReplyHandler::ShowAsRead() {
+  if (customReply_->IsShown()) ShowBalances_();
+}
+
+void AIDrawEventReplyHandler::ShowBalances_() {
+  customReply_->RefreshPanel();
+  currencyBar_->SetCurrency(AIDrawEventDefine::kDonateCurrencyType,
+                            accountInfo_->GetCurrentCurrency(AIDrawEventDefine::kDonateCurrencyType));
+}
+
 // The balances come from the server, never from what the client would have spent.
 void AIDrawEventReplyHandler::OnRecvComment_(const std::vector<Comment>& comments) {
-  getPlayerCurrency_->RegisterOnEndOfExecuted([this] {
-    customReply_->RefreshPanel();
-    currencyBar_->SetCurrency(AIDrawEventDefine::kDonateCurrencyType,
-                              accountInfo_->GetCurrentCurrency(AIDrawEventDefine::kDonateCurrencyType));
-  });
+  getPlayerCurrency_->RegisterOnEndOfExecuted([this] { ShowBalances_(); });
   getPlayerCurrency_->Execute();
   onNeedSetCommentsEvent_(comments);
   canClaimGift_->SetAlreadySendMsg(true);

@@ -21,6 +21,9 @@ class AIDrawEventReplyHandler {
   void Close();
   void CloseDialog();
   void RefreshCustomReplyDirectly() { customReply_->RefreshPanel(); }
+  // Once the balances are read again after a comment whose answer went unheard: an open panel shows the comments left
+  // and the bar what the server holds.
+  void ShowAsRead();
   void OnUpdate(float deltaTime) { customReply_->OnUpdate(deltaTime); }
   void RegisterOnNeedSetComments(Callback<const std::vector<Comment>&> action) {
     onNeedSetCommentsEvent_ = std::move(action);
@@ -31,6 +34,7 @@ class AIDrawEventReplyHandler {
   void OpenSpecialCommentPanel_(const std::string& text);
   void SendSpecialComment_(const std::string& content, CommentType tier);
   void OnRecvComment_(const std::vector<Comment>& comments);
+  void ShowBalances_();
 
   Inject<AIDrawEventCustomReplyPresenter> customReply_;
   Inject<AIDrawEventRecommendPresenter> recommend_;

@@ -29,6 +29,7 @@ class AIDrawEventCustomReplyPresenter {
   void OpenPanel();
   void RefreshPanel();
   void ClosePanel();
+  bool IsShown() const { return view_->IsViewInstantiated() && view_->IsViewActive(); }
   void ClearInput() { view_->View().SetCustomText(""); }
   void CoolDownSendNormal();
   void CoolDownSendSpecial();
