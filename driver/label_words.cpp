@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/checked.h"
 #include "engine/scene/object.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_language.h"
@@ -57,32 +58,39 @@ std::map<std::string, std::string> TextsOf(Language language) {
 
 }  // namespace
 
-bool IsOneWordText(std::string_view text) {
-  static std::map<Language, std::set<std::string, std::less<>>> byLanguage;
+int EnglishWordsOf(std::string_view text) {
+  static std::map<Language, std::map<std::string, int, std::less<>>> byLanguage;
   const Language language = LanguageSetting::GetLanguage();
   auto found = byLanguage.find(language);
   if (found == byLanguage.end()) {
-    std::set<std::string, std::less<>> oneWord;
+    std::map<std::string, int, std::less<>> words;
     const std::map<std::string, std::string> english = TextsOf(Language::English);
     for (const auto& [key, own] : TextsOf(language)) {
       const auto englishText = english.find(key);
-      if (englishText == english.end()) continue;
-      const std::string_view word = TrimView(englishText->second);
-      if (!word.empty() && word.find_first_of(" \n{") == std::string_view::npos) oneWord.insert(own);
+      if (englishText == english.end() || englishText->second.find('\n') != std::string::npos) continue;
+      const int count = Count(SplitNonEmpty(englishText->second, ' '));
+      if (count == 0) continue;
+      const auto [place, isNew] = words.emplace(own, count);
+      if (!isNew) place->second = std::min(place->second, count);
     }
-    found = byLanguage.emplace(language, std::move(oneWord)).first;
+    found = byLanguage.emplace(language, std::move(words)).first;
   }
-  return found->second.contains(text);
+  const auto words = found->second.find(text);
+  return words == found->second.end() ? 0 : words->second;
 }
 
-std::optional<std::string> WhereALineBreaksAWord(const Text& label, bool isOneWord, const WholeWords& words) {
+std::optional<std::string> WhereALineBreaksAWord(const Text& label, int englishWords, const WholeWords& words) {
   const TextLayout& layout = label.GetLayout();
   if (layout.Lines.size() < 2) return std::nullopt;
   const std::u32string characters = ToUtf32(label.VisibleText());
   const std::vector<bool> scriptBreaks = FindLineBreaks(characters);
   const std::vector<std::pair<size_t, size_t>> wholeWords = WholeWordsAround(characters, words);
   // One word where the language writes it as one, without a space; Vietnamese's "miễn phí" is its list's.
-  isOneWord = isOneWord && std::ranges::none_of(label.GetText(), [](char c) { return c == ' '; });
+  const bool isOneWord = englishWords == 1 && std::ranges::none_of(label.GetText(), [](char c) { return c == ' '; });
+  const bool isShort = englishWords > 0 && englishWords <= kShortLabelWords;
+  const auto mustBreakInside = [&](size_t begin, size_t end) {
+    return !isShort && IsWiderThanTheBox(label, characters, begin, end);
+  };
   for (size_t line = 1; line < layout.Lines.size(); ++line) {
     const size_t at = layout.Lines[line].FirstCharacter;
     if (at == 0 || at >= characters.size() || characters[at - 1] == U'\n') continue;
@@ -95,10 +103,14 @@ std::optional<std::string> WhereALineBreaksAWord(const Text& label, bool isOneWo
       size_t begin = at - 1, end = at + 1;
       while (begin > 0 && !scriptBreaks[begin]) --begin;
       while (end < characters.size() && !scriptBreaks[end]) ++end;
-      if (!IsWiderThanTheBox(label, characters, begin, end)) return "breaks a word between its letters " + where;
+      if (!mustBreakInside(begin, end)) return "breaks a word between its letters " + where;
     }
+    // A word of the script's own words, as Thai's เหรียญวิวัฒนาการ, may part between them where it is wider than the
+    // line, in a short label too; a Vietnamese word of syllables is one word.
     const auto [begin, end] = wholeWords[at];
-    if (end > begin && !IsWiderThanTheBox(label, characters, begin, end)) return "breaks inside a word " + where;
+    const bool isOfWords = std::ranges::none_of(characters.substr(begin, end - begin), IsWhiteSpace);
+    if (end > begin && !mustBreakInside(begin, end) && !(isOfWords && IsWiderThanTheBox(label, characters, begin, end)))
+      return "breaks inside a word " + where;
   }
   return std::nullopt;
 }

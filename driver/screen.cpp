@@ -164,7 +164,7 @@ void CheckLabel(const Text& label, std::vector<std::string>& blemishes) {
     report(fmt::format("has no glyph for U+{:04X}", static_cast<uint32_t>(*missing)));
   if (TelltaleKeys().contains(text)) report("is a raw text key");
   if (!label.IsLiteral()) {
-    if (const auto fault = WhereALineBreaksAWord(label, IsOneWordText(text))) report(*fault);
+    if (const auto fault = WhereALineBreaksAWord(label, EnglishWordsOf(text))) report(*fault);
   }
   if (text.find("{0") != std::string::npos) report("has an unfilled placeholder");
 }

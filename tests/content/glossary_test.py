@@ -580,6 +580,11 @@ class GlossaryTest(unittest.TestCase):
             # The English names hands in the plural too; a mode of high cards is no hand.
             "ChineseFlushes": {"English": "Flushes come easily", "Chinese": "清一色更容易"},
             "HighCards": {"English": "Only high cards are dealt"},
+            # Vietnamese names the Common rarity as the Normal form, "Thường"; its skill pill names the skill alone
+            # where the others say it will fire, though a tab of skills may be the word alone.
+            "VietnameseCommon": {"English": "Common", "Vietnamese": "Thường"},
+            "VietnameseSkillAlone": {"English": "Skill on", "Vietnamese": "Kỹ năng"},
+            "VietnameseSkills": {"English": "Skills", "Vietnamese": "Kỹ năng"},
         }
         sheet = "\n".join(["\t".join(HEADER)] + [row(key, **texts) for key, texts in cases.items()])
         (folder / "texts" / "planted.tsv").write_text(sheet + "\n", encoding="utf-8")
@@ -597,6 +602,8 @@ class GlossaryTest(unittest.TestCase):
             ("VietnamesePair", "Vietnamese"),
             ("JapaneseBrokenGuild", "Indonesian"),
             ("ChineseFlushes", "Chinese"),
+            ("VietnameseCommon", "Vietnamese"),
+            ("VietnameseSkillAlone", "Vietnamese"),
         ):
             self.assertTrue(any(f": {key}: the {language} text" in line for line in found), (key, found))
         self.assertFalse([line for line in found if ": ThaiSeasonPass: the Thai text" in line])
@@ -605,6 +612,7 @@ class GlossaryTest(unittest.TestCase):
         self.assertFalse([line for line in found if ": VietnameseArena: the Vietnamese text" in line])
         self.assertFalse([line for line in found if ": JapaneseBrokenGuild: the Japanese text" in line])
         self.assertFalse([line for line in found if ": HighCards: " in line])
+        self.assertFalse([line for line in found if ": VietnameseSkills: the Vietnamese text" in line])
         self.assertTrue(any(': VietnameseSkill: the Vietnamese text names the skill "Skill"' in line for line in found))
 
     def shipped_glossary(self, extra_rows=""):

@@ -23,9 +23,6 @@
 namespace zandrel {
 namespace {
 
-// A label of a few words, which a player reads at a glance: its English text has no more than this many.
-constexpr int kShortLabelWords = 4;
-
 // In the lobby, since a view may inject the main scene's tables.
 using ShortLabels = LobbyTest;
 
@@ -57,7 +54,7 @@ std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, L
       const std::string englishText = english.TextOf(label->GetKey());
       const std::vector<std::string> words = SplitNonEmpty(englishText, ' ');
       if (words.empty()) continue;
-      const bool isShort = Count(words) <= kShortLabelWords && englishText.find('\n') == std::string::npos;
+      const int englishWords = englishText.find('\n') == std::string::npos ? Count(words) : 0;
       std::vector<Object*> shown;
       for (Object* object = &label->GetObject(); object; object = object->Parent()) {
         if (!object->IsActive()) shown.push_back(object);
@@ -66,8 +63,7 @@ std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, L
       root.Rect().UpdateLayout();
       const std::string name = label->GetObject().Path() + " " + label->GetKey() + " ";
       if (label->Overflows()) found.push_back(name + "overflows its box: " + label->VisibleText());
-      if (const auto fault = WhereALineBreaksAWord(*label, isShort && words.size() == 1))
-        found.push_back(name + *fault);
+      if (const auto fault = WhereALineBreaksAWord(*label, englishWords)) found.push_back(name + *fault);
       for (Object* object : shown) object->SetActive(false);
     }
   });
@@ -78,32 +74,34 @@ std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, L
 // What the check finds in a label of each kind. A layout that knows no words of the language breaks inside them as a
 // layout at fault would.
 TEST_F(ShortLabels, ABreakInsideAWordIsFound) {
-  const std::vector<std::string> words = {"bộ bài", "anh hùng", "เข้าร่วม"};
+  const std::vector<std::string> words = {"bộ bài", "anh hùng", "เข้าร่วม", "เหรียญวิวัฒนาการ"};
   struct Case {
     std::string_view Text;
     int Width;
-    bool IsOneWord;
+    int EnglishWords;  // 0 for a text of no key.
     bool KnowsTheWords;
     std::optional<std::string> Fault;
   };
   const Case cases[] = {
-      {"Peraturan", 60, true, true, "breaks its one word \"Pera / tura\""},
-      {"Peraturan", 60, false, true, std::nullopt},  // Wider alone than the line, it can only break inside.
-      {"Sao chép bộ bài", 140, false, true, std::nullopt},
-      {"Sao chép bộ bài", 100, false, false, "breaks inside a word \"chép bộ  / bài\""},
-      {"Xem anh hùng", 70, false, true, std::nullopt},  // The same.
-      {"เข้าร่วม", 50, true, true, "breaks its one word \"เข้า / ร่วม\""},
-      {"Tidak tersenarai", 100, true, true, std::nullopt},  // Two words where Malay writes them so.
-      {"Line one\nline two", 400, true, true, std::nullopt},
+      {"Peraturan", 60, 1, true, "breaks its one word \"Pera / tura\""},
+      {"Peraturan", 60, 0, true, std::nullopt},  // A long text's word wider than the line can only break inside.
+      {"Sao chép bộ bài", 140, 2, true, std::nullopt},
+      {"Sao chép bộ bài", 100, 2, false, "breaks inside a word \"chép bộ  / bài\""},
+      {"Xem anh hùng", 70, 2, true, "breaks inside a word \"anh  / hùng\""},  // A short label's box holds its words.
+      {"Xem anh hùng", 70, 0, true, std::nullopt},
+      {"เข้าร่วม", 50, 1, true, "breaks its one word \"เข้า / ร่วม\""},
+      {"เหรียญวิวัฒนาการ", 130, 2, true, std::nullopt},      // Thai's own words, parted where they don't fit.
+      {"Tidak tersenarai", 100, 1, true, std::nullopt},  // Two words where Malay writes them so.
+      {"Line one\nline two", 400, 1, true, std::nullopt},
   };
   Object& canvas = Object::Create("labels");
   canvas.Add<Canvas>();
-  for (const auto& [text, width, isOneWord, knowsTheWords, fault] : cases) {
+  for (const auto& [text, width, englishWords, knowsTheWords, fault] : cases) {
     TextLanguage::SetWholeWords(knowsTheWords ? words : std::vector<std::string>());
     Object& label = InstantiateXml(Format(R"(<Text size="{0} 200" fontSize="24" wrap="true"/>)", width), &canvas);
     label.Get<Text>()->SetText(text);
     label.Rect().UpdateLayout();
-    EXPECT_EQ(WhereALineBreaksAWord(*label.Get<Text>(), isOneWord, WholeWords(words)), fault) << text;
+    EXPECT_EQ(WhereALineBreaksAWord(*label.Get<Text>(), englishWords, WholeWords(words)), fault) << text;
   }
   TextLanguage::SetWholeWords({});
   Get<LocalizationTextDefineModel>().Reload();
