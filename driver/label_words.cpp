@@ -22,11 +22,13 @@
 namespace zandrel {
 namespace {
 
-// For each place strictly inside one of the language's whole words, where that word begins and ends; {0, 0} elsewhere.
+// For each place strictly inside one of the language's words that a line keeps whole, where that word begins and ends;
+// {0, 0} elsewhere.
 std::vector<std::pair<size_t, size_t>> WholeWordsAround(std::u32string_view characters, const WholeWords& words) {
   std::vector<std::pair<size_t, size_t>> around(characters.size() + 1);
   for (size_t begin = 0; begin < characters.size(); ++begin) {
     for (const size_t end : words.EndsOfWordsAt(characters, begin)) {
+      if (!KeepsWordWhole(characters.substr(begin, end - begin))) continue;
       for (size_t i = begin + 1; i < end; ++i) {
         if (around[i].second - around[i].first < end - begin) around[i] = {begin, end};
       }
@@ -85,8 +87,10 @@ std::optional<std::string> WhereALineBreaksAWord(const Text& label, int englishW
   const std::u32string characters = ToUtf32(label.VisibleText());
   const std::vector<bool> scriptBreaks = FindLineBreaks(characters);
   const std::vector<std::pair<size_t, size_t>> wholeWords = WholeWordsAround(characters, words);
-  // One word where the language writes it as one, without a space; Vietnamese's "miễn phí" is its list's.
-  const bool isOneWord = englishWords == 1 && std::ranges::none_of(label.GetText(), [](char c) { return c == ' '; });
+  // One word where the language writes it as one, without a space; Vietnamese's "miễn phí" is its list's, and Japanese
+  // parts the words of a foreign name by a middle dot, ジェイド・リーチ, where a line may break.
+  const bool isOneWord =
+      englishWords == 1 && std::ranges::none_of(characters, [](char32_t c) { return c == U' ' || c == U'\u30FB'; });
   const bool isShort = englishWords > 0 && englishWords <= kShortLabelWords;
   const auto mustBreakInside = [&](size_t begin, size_t end) {
     return !isShort && IsWiderThanTheBox(label, characters, begin, end);

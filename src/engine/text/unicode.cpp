@@ -166,7 +166,7 @@ void KeepWordsWhole(std::u32string_view characters, const WholeWords& words, std
     for (const size_t end : words.EndsOfWordsAt(characters, begin)) {
       // A word of spaced parts, as Vietnamese writes one syllable apart from the next, is kept whole wherever it
       // stands; a word of a script without spaces, only among that script's letters.
-      if (!IsWrittenWithoutSpaces(characters[begin]) && !HoldsASpace(characters.substr(begin, end - begin))) continue;
+      if (!KeepsWordWhole(characters.substr(begin, end - begin))) continue;
       found.emplace_back(begin, end);
       std::fill(isInside.begin() + static_cast<ptrdiff_t>(begin) + 1, isInside.begin() + static_cast<ptrdiff_t>(end),
                 true);
@@ -190,6 +190,10 @@ void KeepWordsWhole(std::u32string_view characters, const WholeWords& words, std
 }
 
 }  // namespace
+
+bool KeepsWordWhole(std::u32string_view word) {
+  return !word.empty() && (IsWrittenWithoutSpaces(word.front()) || HoldsASpace(word));
+}
 
 WholeWords::WholeWords(const std::vector<std::string>& words) {
   for (const std::string& word : words) {

@@ -82,6 +82,10 @@ class WholeWords {
   std::map<char32_t, std::vector<std::u32string>> byFirst_;
 };
 
+// Whether a line keeps one of those words whole: a word of a script written without spaces, or of parts that spaces
+// divide. A word of Han characters or kana breaks where that script's own rules let it.
+bool KeepsWordWhole(std::u32string_view word);
+
 // For each position from 0 to the size: may a line start here? Thai is split by dictionary, the given words kept
 // whole.
 std::vector<bool> FindLineBreaks(std::u32string_view characters, const WholeWords& words = {});
