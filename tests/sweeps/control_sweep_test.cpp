@@ -618,7 +618,6 @@ struct StaleAfterALostAnswer {
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"bet wheel", "running, in a country", "LobbyStaticCanvas/bet_wheel/draw", "DrawBetWheelAward: shows \"50\" at bet_wheel/draw//cost, where a fresh start shows \"5\"; a second tap writes again"},
     {"live stream", "on air, commented", "AIDrawEventCanvas/reward/claimable/claim", "ClaimFreeGift: it sent ClaimFreeGift; a second tap writes again"},
-    {"event quests", "running, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/9\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/9\"; a second tap writes again"},
     {"guild detail", "co-leader", "guild_detail/body//quit > double_check_dialog/frame//confirm", "LeaveGuild: offers guild_detail/body//invite, which a fresh start doesn't show"},
     {"guild detail", "another guild's, open", "guild_detail/body//join", "ApplyForJoinGuild: offers guild_detail/body//join, which a fresh start doesn't show; a second tap writes again"},
     {"join requests", "two", "applications/content/application/agree", "AcceptJoinGuildApplication: shows \"Ed\" at applications/content/application/name, where a fresh start shows \"Flo\"; a second tap writes again"},
@@ -629,7 +628,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
     {"store specials", "new player", "milestone_reward/locked/slot/award_tile", "ClaimMilestoneAward: shows \"USD 4.99\" at /buy/price/amount, where a fresh start shows \"USD 0.99\"; a second tap writes again"},
     {"top-ups", "paid 20 USD", "tier//can_receive/receive", "ClaimChargeCashMail: shows \"Not yet\" at tier//not_reached/[3], which a fresh start doesn't show; a second tap writes again"},
-    {"newcomer quests", "new player, a quest done", "claim_state/state/slot/award_tile", "ClaimEventQuestAward: shows \"Quests claimed: 0/21\" at body//progress/title, where a fresh start shows \"Quests claimed: 1/21\"; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
 };
 // clang-format on

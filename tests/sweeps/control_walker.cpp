@@ -3438,10 +3438,37 @@ std::vector<std::string> ControlWalker::StaleAgainst_(const Snapshot& shown, con
     return described.empty() ? std::string("nothing") : described;
   };
   const auto isOff = [](const Look& look) { return look.Rest.find("[disabled]") != std::string::npos; };
+  // The widgets of a path that both show as many of, as a list's rows, are held to a fresh start together, whatever
+  // their order: a list that keeps its order as a row is claimed, which a fresh start sorts anew, shows what the
+  // server holds too.
+  std::map<std::string, std::pair<int, int>, std::less<>> ofPath;
+  for (const auto& [key, look] : shown.Shown) ++ofPath[key.Path].first;
+  for (const auto& [key, look] : fresh.Shown) ++ofPath[key.Path].second;
+  const auto isOfRows = [&](const Key& key) {
+    const auto& [inShown, inFresh] = ofPath[key.Path];
+    return inShown > 1 && inShown == inFresh;
+  };
+  std::map<std::string, std::pair<std::multiset<std::string>, std::multiset<std::string>>, std::less<>> rows;
+  for (const auto& [snapshot, isFresh] : {std::pair{&shown, false}, std::pair{&fresh, true}}) {
+    for (const auto& [key, look] : snapshot->Shown) {
+      if (restless.contains(key) || !isOfRows(key)) continue;
+      auto& [asShown, asFresh] = rows[key.Path];
+      (isFresh ? asFresh : asShown).insert(fmt::format("{}{}", look.Sprite, WithoutTimes(look.Rest)));
+    }
+  }
   std::vector<std::string> stale;
+  for (const auto& [path, looks] : rows) {
+    std::vector<std::string> only, onlyFresh;
+    std::ranges::set_difference(looks.first, looks.second, std::back_inserter(only));
+    std::ranges::set_difference(looks.second, looks.first, std::back_inserter(onlyFresh));
+    if (only.empty() && onlyFresh.empty()) continue;
+    const auto first = [](const std::vector<std::string>& each) { return each.empty() ? "nothing" : each.front(); };
+    stale.push_back(fmt::format("shows {} at {} of its rows, where a fresh start's show {}", first(only),
+                                ShortName(path), first(onlyFresh)));
+  }
   for (const auto& [key, look] : fresh.Shown) {
     const auto was = shown.Shown.find(key);
-    if (restless.contains(key) || was == shown.Shown.end()) continue;
+    if (restless.contains(key) || was == shown.Shown.end() || isOfRows(key)) continue;
     const auto looped = [&](const Snapshot& snapshot) {
       const auto at = snapshot.Looped.find(key);
       return at == snapshot.Looped.end() ? 0u : at->second;

@@ -43,6 +43,17 @@ void EventQuestFacade::RequestStateAndOpen_(const EventQuestDefine& define, Spri
   });
 }
 
+void EventQuestFacade::ShowAsRead() {
+  const EventQuestState* state = presenter_->IsPanelActive() ? presenter_->GetEventState() : nullptr;
+  if (!state) return;
+  getState_->Execute(state->EventID, [this](const GetSpecificEventQuestStateResultPackage&) {
+    if (!presenter_->IsPanelActive()) return;
+    presenter_->RebuildShownDay();
+    presenter_->RefreshTabRedDot();
+    presenter_->BuildProgress();
+  });
+}
+
 void EventQuestFacade::OnClaimEventQuestReward_(int eventId, int day, int questId) {
   claimQuest_->RegisterOnReceive([this](int result, const std::vector<PurchasePackDefine>& awards) {
     if (result != CallResult::kSuccess) return ShowDialog_("GetFailed");

@@ -29,6 +29,9 @@ class EventQuestFacade {
 
   void SetUp();
   void OpenPanel(int eventId);
+  // After a claim whose answer went unheard: the open event reads its state again and shows its quests, its progress
+  // and its days' dots as the server holds them.
+  void ShowAsRead();
   // The period events are fetched and signed up again; `callback` runs once they are.
   void OnStartNewDay(Callback<> callback);
   void OnUpdate(float deltaTime);

@@ -1,7 +1,10 @@
 #include "rewards/event_quests/event_quest_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/rewards/event_quests.h"
+#include "net/unheard_writes.h"
 #include "rewards/event_quests/event_quest_facade.h"
 #include "rewards/event_quests/event_quest_presenters.h"
 #include "rewards/event_quests/event_quest_views.h"
@@ -15,6 +18,10 @@ void EventQuestModule(Kernel& kernel) {
   BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
   BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
   BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
+  // A claim pays a quest's or the progress's awards and marks them claimed; the open event reads its own state.
+  kernel.Get<UnheardWrites>().Name<ClaimEventQuestAwardCommand, ClaimEventQuestProgressAwardCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+      [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
