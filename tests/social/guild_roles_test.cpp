@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "framework/text/format.h"
 #include "net/protocols/guild/lookup.h"
+#include "social/guild/model/guild_cache.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -91,6 +92,24 @@ TEST_F(GuildRoleDialogTest, ARefusedPromotionSaysWhyAndChangesNothing) {
   EXPECT_EQ(RoleOf("Cy"), "Elder");
 }
 
+// Settings saved whose answer went unheard: once the panel is confirmed, the open form, the panel under it and the
+// page's card show the settings that the server keeps, where the panel still said "Open" under a live Save.
+TEST_F(GuildRoleDialogTest, SettingsWhoseAnswerWentUnheardShowAsTheServerKeepsThem) {
+  Play(R"(expect guild_detail/join_type "Open"
+          tap guild_detail/settings
+          wait guild_form
+          tap guild_form/review
+          server delay ModifyGuildIdentity 16
+          tap guild_form/confirm
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait 2
+          expect guild_form/review/on
+          expect guild_detail/join_type "By request")");
+  EXPECT_TRUE(Get<GuildLocalModel>().GetSelfGuild().Identity.InvitedOnly);
+}
+
 class GuildLeaveButtonTest : public LobbyTest {};
 
 // A leader may leave a guild of one; once a second member joins, the Leave button that says why he can't is the same
@@ -113,6 +132,25 @@ TEST_F(GuildLeaveButtonTest, ALeaderWhoMayNotLeaveSeesTheSameRedButtonLocked) {
   const Pixel locked = face("can_not_quit");
   EXPECT_GT(free.R, free.B + 60);  // Red.
   for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B}) EXPECT_NEAR(locked.*channel, free.*channel, 8);
+}
+
+// A departure whose answer went unheard: once the panel is confirmed, the page shows the player out of the guild, the
+// recommended guilds, where the panel stayed open with its Leave live.
+TEST_F(GuildLeaveButtonTest, ADepartureWhoseAnswerWentUnheardShowsThePlayerOutOfTheGuild) {
+  Play("server trophies 300\nserver guild found player \"Sunrise\"");
+  Restart();
+  Play(R"(tap lower_bar/tab[3]
+          tap self_guild
+          wait guild_detail/quit
+          server delay LeaveGuild 16
+          tap guild_detail/quit
+          tap double_check_dialog/confirm
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait no guild_detail 5
+          wait create)");
+  EXPECT_FALSE(Get<GuildLocalModel>().CheckSelfHaveGuild());
 }
 
 }  // namespace

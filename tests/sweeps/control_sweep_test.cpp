@@ -618,11 +618,6 @@ struct StaleAfterALostAnswer {
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"bet wheel", "running, in a country", "LobbyStaticCanvas/bet_wheel/draw", "DrawBetWheelAward: shows \"50\" at bet_wheel/draw//cost, where a fresh start shows \"5\"; a second tap writes again"},
     {"live stream", "on air, commented", "AIDrawEventCanvas/reward/claimable/claim", "ClaimFreeGift: it sent ClaimFreeGift; a second tap writes again"},
-    {"guild detail", "co-leader", "guild_detail/body//quit > double_check_dialog/frame//confirm", "LeaveGuild: offers guild_detail/body//invite, which a fresh start doesn't show"},
-    {"guild detail", "another guild's, open", "guild_detail/body//join", "ApplyForJoinGuild: offers guild_detail/body//join, which a fresh start doesn't show; a second tap writes again"},
-    {"join requests", "two", "applications/content/application/agree", "AcceptJoinGuildApplication: shows \"Ed\" at applications/content/application/name, where a fresh start shows \"Flo\"; a second tap writes again"},
-    {"join requests", "two", "applications/content/application/reject", "RejectJoinGuildApplication: offers applications/content/application/agree, which a fresh start doesn't show; a second tap writes again"},
-    {"guild settings", "leader", "guild_form/frame//confirm", "ModifyGuildIdentity: shows icon/lion:gold at CommunityPage/lobby//badge, where a fresh start shows icon/swords-emblem:teal; a second tap writes again"},
     {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},

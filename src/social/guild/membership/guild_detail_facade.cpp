@@ -464,6 +464,35 @@ void GuildDetailFacade::Kick_(const std::string& guildTag, const GuildMemberInfo
                                    }});
 }
 
+void GuildDetailFacade::ShowMembershipAsRead() {
+  const auto guildOf = [this] { return guilds_->CheckSelfHaveGuild() ? guilds_->SelfGuildTag() : std::string(); };
+  readMembership_->RegisterOnReceivedProtocol([this, guildOf, before = guildOf()] {
+    const std::string now = guildOf();
+    if (now == before) return;
+    ClosePanel();
+    if (before.empty()) return onApplyJoin_(false);
+    onQuit_();
+  });
+  readMembership_->Execute();
+}
+
+void GuildDetailFacade::ShowApplicationsAsRead() {
+  if (applications_->IsActive()) OpenApplications_(openTag_, true);
+  if (openSelfGuild_ && view_->IsActive()) Open_(openTag_, false);
+}
+
+void GuildDetailFacade::ShowSettingsAsRead() {
+  if (!guilds_->CheckSelfHaveGuild()) return;
+  getIdentity_->RegisterOnReceiveResult([this](bool exists, bool) {
+    if (!exists) return;
+    if (form_->IsActive() && !formIsFounding_) OpenSettings_(guilds_->SelfGuildTag());
+    RefreshSelfInfoDirectly();
+    onRefreshRelated_(true);
+    onSettingChange_();
+  });
+  getIdentity_->SendSelfWithoutCooling();
+}
+
 void GuildDetailFacade::ClosePanel() {
   menu_->Hide();
   roles_->Hide();

@@ -87,6 +87,13 @@ class GuildDetailFacade {
   // When the panel closes, and when the own guild's settings or members changed.
   void RegisterOnNeedRefreshRelatedPanelDirectly(Callback<bool> action) { onRefreshRelated_ = std::move(action); }
 
+  // Once the panel is confirmed after a write whose answer went unheard, what the server holds of it: a departure or a
+  // joining that it made goes on as its answer would have; the requests open show those that still wait, and the
+  // panel the members; an open settings form shows the settings that the server keeps, as do the panel and the card.
+  void ShowMembershipAsRead();
+  void ShowApplicationsAsRead();
+  void ShowSettingsAsRead();
+
  private:
   void Open_(const std::string& guildTag, bool withCooling);
   void Show_(const std::string& guildTag, bool isMyGuild);
@@ -129,6 +136,7 @@ class GuildDetailFacade {
   Inject<GetPlayerBattleStatesParser> battleStates_;
   Inject<PrepareBattleObserver> battles_;
   Inject<GetGuildIdentityQueueCommand> getIdentity_;
+  Inject<ReadAgain<GetPlayerGuildInfoQueueCommand>> readMembership_;
   Inject<ApplyForJoinGuildQueueCommand> apply_;
   Inject<LeaveGuildQueueCommand> leave_;
   Inject<GetAllJoinApplicationsQueueCommand> getApplications_;

@@ -49,6 +49,8 @@ void GuildFormView::Open(const GuildFormData& data, const std::vector<std::pair<
   badges_.Show(badges, [this](GuildBadgeCellView& cell, const std::pair<int, Sprite>& badge) {
     cell.Set(badge.second, [this, badge] { SelectBadge_(badge.first, badge.second); });
   });
+  // Each opening shows the badges from the first.
+  badgeStrip_->SetHorizontalPosition(0);
   for (const auto& [id, sprite] : badges) {
     if (id == data.BadgeID) SelectBadge_(id, sprite);
   }

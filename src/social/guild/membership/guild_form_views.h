@@ -8,6 +8,7 @@
 
 #include "engine/sprites/sprite.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
@@ -73,6 +74,7 @@ class GuildFormView : public UIViewBase {
   Child<UIInputView> description_{this, "description"};
   Child<Image> badge_{this, "badge"};
   ViewList<GuildBadgeCellView> badges_{this, "badges", "social/guild/badge_cell"};
+  Child<ScrollView> badgeStrip_{this, "badges"};
   Child<UIButtonView> open_{this, "open"};
   Child<UIButtonView> review_{this, "review"};
   Child<Object> openOn_{this, "open/on"};

@@ -2,6 +2,8 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/guild/management.h"
+#include "net/unheard_writes.h"
 #include "social/guild/bulletin/bulletin_facade.h"
 #include "social/guild/bulletin/bulletin_handlers.h"
 #include "social/guild/chat/guild_chat_facade.h"
@@ -45,6 +47,17 @@ void GuildModule(Kernel& kernel) {
   BindToTemplate<BulletinView>(kernel, "social/guild/bulletin");
   BindToTemplate<BulletinModifyView>(kernel, "social/guild/bulletin_editor");
   BindToTemplate<GuildLoginView>(kernel, "social/guild/login_awards");
+
+  // The guild's own reads show what its writes changed: the player's guild, its requests and members, its settings.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  const std::vector<UnheardWrites::Step> readByTheGuild;
+  unheard.Name<LeaveGuildCommand, ApplyForJoinGuildCommand>(
+      readByTheGuild, [&kernel] { kernel.Get<GuildDetailFacade>().ShowMembershipAsRead(); });
+  unheard
+      .Name<AcceptJoinGuildApplicationCommand, RejectJoinGuildApplicationCommand, RejectAllJoinGuildApplicationCommand>(
+          readByTheGuild, [&kernel] { kernel.Get<GuildDetailFacade>().ShowApplicationsAsRead(); });
+  unheard.Name<ModifyGuildIdentityCommand>(readByTheGuild,
+                                           [&kernel] { kernel.Get<GuildDetailFacade>().ShowSettingsAsRead(); });
 }
 
 }  // namespace zandrel
