@@ -229,6 +229,29 @@ TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
           wait no bet_wheel)");
 }
 
+// A draw at a stake of ten whose answer went unheard while the server drew: once the panel is confirmed, the bar shows
+// the coins that the server holds, and the stake is the smallest, as at a start, so that the next press pays 5 and not
+// the 50 of a stake that went unseen.
+TEST_F(BetWheelInLobby, ADrawThatWentUnheardShowsTheCoinsLeftAndTheSmallestStake) {
+  Play(R"(server country join 0
+          server balance EventCoin 100)");
+  Restart();
+  Get<BetWheelFacade>().OpenPanel();
+  Play(R"(wait bet_wheel/draw
+          tap bet_wheel/max_bet
+          expect bet_wheel/draw/cost "50"
+          server delay DrawBetWheelAward 16
+          tap bet_wheel/draw
+          wait connection_failed 20
+          wait 3
+          tap connection_failed/confirm
+          wait 2
+          expect bet_wheel/coins/label "50"
+          expect bet_wheel/stakes/ratio "Rewards ×1"
+          expect bet_wheel/draw/cost "5"
+          expect bet_wheel/draw enabled)");
+}
+
 class BetWheelServer : public ServerTest {
  protected:
   devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }

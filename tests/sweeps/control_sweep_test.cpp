@@ -616,7 +616,6 @@ struct StaleAfterALostAnswer {
 };
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
-    {"bet wheel", "running, in a country", "LobbyStaticCanvas/bet_wheel/draw", "DrawBetWheelAward: shows \"50\" at bet_wheel/draw//cost, where a fresh start shows \"5\"; a second tap writes again"},
     {"live stream", "on air, commented", "AIDrawEventCanvas/reward/claimable/claim", "ClaimFreeGift: it sent ClaimFreeGift; a second tap writes again"},
     {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},

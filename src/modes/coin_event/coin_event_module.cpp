@@ -1,10 +1,13 @@
 #include "modes/coin_event/coin_event_module.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/hero_skins.h"
+#include "heroes/model/player_heroes.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_facade.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_handlers.h"
 #include "modes/coin_event/bet_wheel/bet_wheel_presenters.h"
@@ -22,6 +25,8 @@
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_presenters.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
+#include "net/protocols/modes/coin_event.h"
+#include "net/unheard_writes.h"
 #include "offers/model/coin_event_button_hooks.h"
 #include "ui/pages/scrolling_screen_presenter.h"
 
@@ -124,6 +129,13 @@ void CoinCollectionEventModule(Kernel& kernel) {
       [&kernel] { kernel.Get<GetPokingAwardDefineTxtModel>().WriteDefaultData(); });
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
+
+  // A draw of the bet wheel spends the event's coins and pays an award of any kind.
+  kernel.Get<UnheardWrites>().Name<DrawBetWheelAwardCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
+       &kernel.Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>()},
+      [&kernel] { kernel.Get<BetWheelFacade>().ShowDrawAsRead(); });
 }
 
 }  // namespace zandrel

@@ -43,6 +43,8 @@ void BetWheelFacade::ShowAsRead() {
   if (presenter_->IsOpen()) presenter_->ShowAsRead();
 }
 
+void BetWheelFacade::ShowDrawAsRead() { presenter_->ShowDrawAsRead(); }
+
 void BetWheelFacade::OnUpdate(float deltaTime) {
   flow_->OnUpdate(deltaTime);
   presenter_->OnUpdate(deltaTime);

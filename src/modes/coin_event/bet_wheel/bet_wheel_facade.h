@@ -20,6 +20,8 @@ class BetWheelFacade {
   // After a write whose answer went unheard, the balances read again: an open game shows the coins that the server
   // holds and the draw button its colour; a draw changes nothing else that it shows.
   void ShowAsRead();
+  // After a draw whose answer went unheard, what the server holds once read again, from the smallest stake.
+  void ShowDrawAsRead();
   void RegisterOnNeedRefreshEventButton(Callback<> action) { onNeedRefreshEventButton_ = std::move(action); }
   // The in-app web panel, for the event's ranking page.
   void RegisterOnOpenWebPage(Callback<const std::string&> action) { onOpenWebPage_ = std::move(action); }

@@ -60,6 +60,11 @@ void BetWheelPresenter::ShowAsRead() {
   RefreshDrawInfo_();
 }
 
+void BetWheelPresenter::ShowDrawAsRead() {
+  model_->ResetBet();
+  if (IsOpen()) ShowAsRead();
+}
+
 void BetWheelPresenter::RefreshDrawInfo_() {
   view_->SetBetWheelDisplayInfo(builder_->BuildBetWheelDisplayInfos(define_->GetSlots(), model_->CurrentBetNumber()));
   view_->SetBettingRatio(model_->GetBettingRatio());

@@ -31,6 +31,9 @@ class BetWheelPresenter {
   bool IsOpen() const;
   // The coins and the draw button as read again; the stake stays.
   void ShowAsRead();
+  // After a draw whose answer went unheard: the stake goes back to the smallest, as at a start, so that the draw is
+  // offered again at its own price and not at the stake that went unseen.
+  void ShowDrawAsRead();
   void EnableAllButton() { view_->EnableAllButton(); }
   void DisableAllButton() { view_->DisableAllButton(); }
   void OnUpdate(float deltaTime) { view_->OnUpdate(deltaTime); }

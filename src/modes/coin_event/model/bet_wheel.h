@@ -101,6 +101,7 @@ class BetWheelModel {
   void DecBetIndex();
   void IncBetIndex();
   void MaxBet();
+  void ResetBet() { currentBetIndex_ = 0; }
   // The awards at a stake, the define itself unchanged.
   static std::vector<std::vector<AwardDefine>> AwardsAtBet(const std::vector<BetLotSlotDefine>& slots, int betNumber);
 
