@@ -119,7 +119,15 @@ TEST(BetWheel, EachSlotIsASliceAndASpinRestsInsideTheDrawnOne) {
   }
 }
 
-class BetWheelInLobby : public LobbyTest {};
+class BetWheelInLobby : public LobbyTest {
+ protected:
+  // The wheel opened at the next start by a player of a realm who holds `coins`.
+  void OpenWheelWith(int coins) {
+    Play(Format("server country join 0\nserver balance EventCoin {0}", coins));
+    Restart();
+    Get<BetWheelFacade>().OpenPanel();
+  }
+};
 
 TEST_F(BetWheelInLobby, TheStakeStaysWithinTheBets) {
   auto& define = Get<GetBetWheelDefineProtocolModel>();
@@ -213,10 +221,7 @@ TEST_F(BetWheelInLobby, APlayerOfARealmIsToldTheRealmOnTheRankingPage) {
 
 // A draw whose answer is lost leaves the wheel as it was before the press, its buttons live.
 TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
-  Play(R"(server country join 0
-          server balance EventCoin 50)");
-  Restart();
-  Get<BetWheelFacade>().OpenPanel();
+  OpenWheelWith(50);
   Play(R"(wait bet_wheel/draw
           server fail DrawBetWheelAward
           tap bet_wheel/draw
@@ -233,10 +238,7 @@ TEST_F(BetWheelInLobby, ALostDrawGivesTheButtonsBack) {
 // the coins that the server holds, and the stake is the smallest, as at a start, so that the next press pays 5 and not
 // the 50 of a stake that went unseen.
 TEST_F(BetWheelInLobby, ADrawThatWentUnheardShowsTheCoinsLeftAndTheSmallestStake) {
-  Play(R"(server country join 0
-          server balance EventCoin 100)");
-  Restart();
-  Get<BetWheelFacade>().OpenPanel();
+  OpenWheelWith(100);
   Play(R"(wait bet_wheel/draw
           tap bet_wheel/max_bet
           expect bet_wheel/draw/cost "50"
