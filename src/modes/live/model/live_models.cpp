@@ -120,8 +120,10 @@ void UpdateStateQueueCommand::OnReceived_(UpdateStateResultPacket answer) {
 }
 
 void AddNormalCommentQueueCommand::Send(const std::string& content) {
-  command_->Send({.Lang = LiveEventLanguage(), .Name = account_->Name, .Content = content},
-                 [this](const AddNormalCommentResultPacket& answer) { onReceived_(answer); });
+  command_->Send(
+      {.Lang = LiveEventLanguage(), .Name = account_->Name, .Content = content},
+      [this](const AddNormalCommentResultPacket& answer) { onReceived_(answer); },
+      [this](const std::exception&) { onFailed_(); });
 }
 
 void AddSpecialCommentQueueCommand::Send(const std::string& content, CommentType price) {
@@ -130,7 +132,9 @@ void AddSpecialCommentQueueCommand::Send(const std::string& content, CommentType
   request.Name = account_->Name;
   request.Content = content;
   request.Price = price;
-  command_->Send(std::move(request), [this](const AddDonateCommentResultPacket& answer) { onReceived_(answer); });
+  command_->Send(
+      std::move(request), [this](const AddDonateCommentResultPacket& answer) { onReceived_(answer); },
+      [this](const std::exception&) { onFailed_(); });
 }
 
 void ClaimFreeGiftQueueCommand::Send(int rewardID) {

@@ -165,6 +165,7 @@ class UpdateStateQueueCommand {
   bool isWaiting_ = false;
 };
 
+// A refused or lost comment ends with `onFailed`, and nothing sends it again.
 class AddNormalCommentQueueCommand {
  public:
   static constexpr bool kAutoBind = true;
@@ -172,13 +173,16 @@ class AddNormalCommentQueueCommand {
   void RegisterOnReceived(Callback<const AddNormalCommentResultPacket&> onReceived) {
     onReceived_ = std::move(onReceived);
   }
+  void RegisterOnFailed(Callback<> onFailed) { onFailed_ = std::move(onFailed); }
 
  private:
   Inject<AddNormalCommentCommand> command_;
   Inject<AccountInfo> account_;
   Callback<const AddNormalCommentResultPacket&> onReceived_;
+  Callback<> onFailed_;
 };
 
+// A refused or lost comment ends with `onFailed`, and nothing sends it again.
 class AddSpecialCommentQueueCommand {
  public:
   static constexpr bool kAutoBind = true;
@@ -186,11 +190,13 @@ class AddSpecialCommentQueueCommand {
   void RegisterOnReceived(Callback<const AddDonateCommentResultPacket&> onReceived) {
     onReceived_ = std::move(onReceived);
   }
+  void RegisterOnFailed(Callback<> onFailed) { onFailed_ = std::move(onFailed); }
 
  private:
   Inject<AddDonateCommentCommand> command_;
   Inject<AccountInfo> account_;
   Callback<const AddDonateCommentResultPacket&> onReceived_;
+  Callback<> onFailed_;
 };
 
 class ClaimFreeGiftQueueCommand {

@@ -31,9 +31,16 @@ void AIDrawEventReplyHandler::SendNormalComment_(const std::string& content) {
   if (!customReply_->IsStreaming_()) return;
   recommend_->ClosePanel();
   customReply_->CoolDownSendNormal();
-  customReply_->ClearInput();
-  addNormalComment_->RegisterOnReceived(
-      [this](const AddNormalCommentResultPacket& answer) { OnRecvComment_(answer.Comments); });
+  addNormalComment_->RegisterOnReceived([this](const AddNormalCommentResultPacket& answer) {
+    customReply_->ClearInput();
+    OnRecvComment_(answer.Comments);
+  });
+  // A comment that the server turned down stays typed, to be sent again at once; one whose answer went unheard may have
+  // gone, so it leaves the input as a sent one does, and its send waits out its cool-down.
+  addNormalComment_->RegisterOnFailed([this] {
+    if (unheard_->IsPending<AddNormalCommentCommand>()) return customReply_->ClearInput();
+    customReply_->LiftSendNormalCoolDown();
+  });
   addNormalComment_->Send(content);
 }
 
@@ -47,9 +54,14 @@ void AIDrawEventReplyHandler::SendSpecialComment_(const std::string& content, Co
   if (!customReply_->IsStreaming_()) return;
   donateDialog_->ClosePanel();
   customReply_->CoolDownSendSpecial();
-  customReply_->ClearInput();
-  addSpecialComment_->RegisterOnReceived(
-      [this](const AddDonateCommentResultPacket& answer) { OnRecvComment_(answer.Comments); });
+  addSpecialComment_->RegisterOnReceived([this](const AddDonateCommentResultPacket& answer) {
+    customReply_->ClearInput();
+    OnRecvComment_(answer.Comments);
+  });
+  addSpecialComment_->RegisterOnFailed([this] {
+    if (unheard_->IsPending<AddDonateCommentCommand>()) return customReply_->ClearInput();
+    customReply_->LiftSendSpecialCoolDown();
+  });
   addSpecialComment_->Send(content, tier);
 }
 

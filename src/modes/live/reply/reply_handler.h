@@ -7,6 +7,7 @@
 #include "app/model/account_steps.h"
 #include "modes/live/model/live_models.h"
 #include "modes/live/reply/reply_presenters.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -45,6 +46,7 @@ class AIDrawEventReplyHandler {
   Inject<GetPlayerCurrencyQueueCommand> getPlayerCurrency_;
   Inject<AccountInfo> accountInfo_;
   Inject<AIDrawEventCanClaimGiftLocalTxtModel> canClaimGift_;
+  Inject<UnheardWrites> unheard_;
   Callback<const std::vector<Comment>&> onNeedSetCommentsEvent_;
 };
 

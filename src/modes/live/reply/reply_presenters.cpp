@@ -65,6 +65,16 @@ void AIDrawEventCustomReplyPresenter::CoolDownSendSpecial() {
   UpdateSendState_();
 }
 
+void AIDrawEventCustomReplyPresenter::LiftSendNormalCoolDown() {
+  prevSendNormalTime_.reset();
+  UpdateSendState_();
+}
+
+void AIDrawEventCustomReplyPresenter::LiftSendSpecialCoolDown() {
+  prevSendSpecialTime_.reset();
+  UpdateSendState_();
+}
+
 void AIDrawEventCustomReplyPresenter::KeepUpdatingSendState_() {
   UpdateSendState_();
   eventInvoker_.Invoke(this, &AIDrawEventCustomReplyPresenter::KeepUpdatingSendState_, kUpdateSendStateCDSec);

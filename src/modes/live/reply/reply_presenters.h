@@ -33,6 +33,9 @@ class AIDrawEventCustomReplyPresenter {
   void ClearInput() { view_->View().SetCustomText(""); }
   void CoolDownSendNormal();
   void CoolDownSendSpecial();
+  // A comment that the server turned down went nowhere: its send waits for no cool-down.
+  void LiftSendNormalCoolDown();
+  void LiftSendSpecialCoolDown();
   void RegisterOnSendNormalComment(Callback<const std::string&> action) {
     onSendNormalCommentEvent_ = std::move(action);
   }
