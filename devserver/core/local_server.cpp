@@ -171,9 +171,12 @@ void LocalServer::SetFault(const std::string& path, Fault fault) {
   faults_[path] = fault;
 }
 
-std::optional<int> LocalServer::RefusalCodeOf(const std::string& path) const {
+std::optional<Fault> LocalServer::RefusalOf(const std::string& path) const {
   for (const auto& [key, call] : routes_.calls_) {
-    if (key.second == path) return call.RefusalCode();
+    if (key.second != path) continue;
+    if (const std::optional<int> code = call.RefusalCode())
+      return Fault{.What = Fault::Kind::Refuse, .Value = static_cast<double>(*code)};
+    return Fault{.What = Fault::Kind::Fail, .Value = StatusError::kBadRequest};
   }
   return std::nullopt;
 }
@@ -269,7 +272,11 @@ void LocalServer::Serve_(Exchange& exchange, const Fault* fault) {
 }
 
 Reply LocalServer::Handle_(const Exchange& exchange, const Fault* fault) {
-  if (fault && fault->What == Fault::Kind::Fail) return {StatusError::kServerError, "Told to fail", "text/plain"};
+  if (fault && fault->What == Fault::Kind::Fail) {
+    constexpr double kLeastErrorStatus = 400;
+    const int status = fault->Value >= kLeastErrorStatus ? static_cast<int>(fault->Value) : StatusError::kServerError;
+    return {status, "Told to fail", "text/plain"};
+  }
   if (fault && fault->What == Fault::Kind::Garble) return {kOk, kGarbage};
   if (fault && fault->What == Fault::Kind::Empty) return {};
   if (!exchange.IsPost) return Download_(exchange.Path, exchange.Query);

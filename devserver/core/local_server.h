@@ -37,7 +37,8 @@ struct Fault {
   static constexpr int kAlways = -1;
 
   Kind What = Kind::Fail;
-  double Value = 0;  // Delay: seconds. Refuse: the `Result`. Extreme: an `Extreme`.
+  // Delay: seconds. Refuse: the `Result`. Extreme: an `Extreme`. Fail: an HTTP status of 400 or more, else 500.
+  double Value = 0;
   int Times = 1;
 };
 
@@ -70,10 +71,10 @@ class LocalServer {
 
   // These throw for a name that no feature has added.
   void SetFault(const std::string& path, Fault fault);
-  // The code by which a call's answer tells that the server turned it down, as its protocol gives it (Routes); none
-  // where the answer holds no `Result` of its own, as a refusal ordered of it is that `Result` alone, which its caller
-  // doesn't read as one.
-  std::optional<int> RefusalCodeOf(const std::string& path) const;
+  // How the server turns a call down, as its protocol gives it: by the code of its answer's `Result` (Routes); where
+  // the answer holds no `Result` of its own, by the status 400, as the server's own rules refuse such a call, since a
+  // refusal ordered of it as a `Result` alone is one that its caller doesn't read as such. None for no such call.
+  std::optional<Fault> RefusalOf(const std::string& path) const;
   // With no account yet, the state waits for the first one.
   void ApplyAccountState(const std::string& name);
   void RunScriptCommand(const std::string& name, const Words& words);

@@ -24,6 +24,7 @@
 #include "net/protocols/account/balances.h"
 #include "net/protocols/account/login.h"
 #include "net/protocols/account/status.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/decks/decks.h"
 #include "tests/scenes/connected_scene.h"
 #include "ui/lobby_canvases.h"
@@ -300,11 +301,11 @@ class SweepFaultsSceneLoop : public TouchedSceneLoop {
     On_("double_check_dialog/confirm", [this] {
       screen_->Find("double_check_dialog")->SetActive(false);
       if (asked_ == Asked::Leave) Say_("ask/said", "Left");
-      if (asked_ == Asked::Clear) clear_->Send({}, [this](const auto&) { Say_("erase/deck/label", "Cleared"); });
+      if (asked_ == Asked::Clear) ClearDeck_();
     });
     On_("double_check_dialog/cancel", [this] {
       screen_->Find("double_check_dialog")->SetActive(false);
-      if (asked_ == Asked::Clear) clear_->Send({});
+      if (asked_ == Asked::Clear) ClearDeck_();
     });
     // A question of its own, whose Cancel sells the hero as its OK does, though only on the screen.
     On_("sell/hero", [this] { Show_("sell_dialog"); });
@@ -383,6 +384,13 @@ class SweepFaultsSceneLoop : public TouchedSceneLoop {
 
   void Show_(std::string_view dialog) { screen_->Find(dialog)->SetActive(true); }
   enum class Asked { Leave, Quit, Clear };
+
+  // Clears the deck, and says whether the server did.
+  void ClearDeck_() {
+    clear_->Send({}, [this](const ClearDeckHeroResultPackage& answer) {
+      Say_("erase/deck/label", answer.Result == CallResult::kSuccess ? "Cleared" : "Not cleared");
+    });
+  }
 
   void Ask_(std::string_view question, Asked asked) {
     asked_ = asked;

@@ -70,6 +70,7 @@ constexpr std::string_view kScreen = R"(
       <Button name="fair_trade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
       <Button name="dear_trade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
       <Button name="upgrade" style="secondary" width="200"><Use template="ui/price_tag" name="price" icon="currency/diamond"/></Button>
+      <Text name="said" style="label" width="200" text="-"/>
     </Panel>
     <Timers/>
   </Panel>
@@ -163,8 +164,9 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
     card("plain_dear", kCoinsPrice + 1, kCoinsPrice, "plain_offer", "cost");
     for (const std::string_view offer : {"offer", "plain_offer"}) {
       On_(Format("{0}/buy", offer), [this, offer] {
-        purchase_->Send({.GoodsID = kCoinsGoods}, [this, offer](const auto&) {
+        purchase_->Send({.GoodsID = kCoinsGoods}, [this, offer](const auto& answer) {
           screen_->Find(offer)->SetActive(false);
+          if (answer.Result != CallResult::kSuccess) return Say_("said", "Not bought");
           Say_(Format("{0}/goods", offer), "Bought");
         });
       });
@@ -177,7 +179,8 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
       On_(Format("{0}/claim", name), [this, name] {
         claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)},
                      [this, name](const auto& answer) {
-                       if (answer.Result == CallResult::kSuccess) Say_(Format("{0}/claim/label", name), "Claimed");
+                       const bool isClaimed = answer.Result == CallResult::kSuccess;
+                       Say_(Format("{0}/claim/label", name), isClaimed ? "Claimed" : "Try again");
                      });
       });
     }
@@ -194,14 +197,16 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
     trade("dear_trade", kCoinsPrice, kCoinsPrice + 1);
     On_("trade/confirm", [this] {
       screen_->Find("trade")->SetActive(false);
-      purchase_->Send({.GoodsID = kCoinsGoods}, [](const auto&) {});
+      purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto& answer) {
+        if (answer.Result != CallResult::kSuccess) Say_("said", "Not bought");
+      });
     });
     On_("trade/close", [this] { screen_->Find("trade")->SetActive(false); });
     // The upgrade pays its price and shows the next level's, which the player can't pay for.
     Say_("upgrade/price/amount", std::to_string(kCoinsPrice));
     On_("upgrade", [this] {
       purchase_->Send({.GoodsID = kCoinsGoods}, [this](const auto& answer) {
-        if (answer.Result != CallResult::kSuccess) return;
+        if (answer.Result != CallResult::kSuccess) return Say_("said", "Not upgraded");
         Show_("next_level");
         Say_("next_level/raise/price/amount", std::to_string(kNextLevelPrice));
       });
@@ -217,7 +222,10 @@ class SweepFiguresSceneLoop : public TouchedSceneLoop {
       On_(Format("{0}/close", name), [this, name] { screen_->Find(name)->SetActive(false); });
       On_(Format("{0}/claim", name), [this, name] {
         screen_->Find(name)->SetActive(false);
-        claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)}, [](const auto&) {});
+        claim_->Send({.DayID = 1, .Type = static_cast<int>(NoviceLoginAwardType::Cumulative)},
+                     [this](const auto& answer) {
+                       if (answer.Result != CallResult::kSuccess) Say_("said", "Not claimed");
+                     });
       });
     }
     for (const std::string_view timer : kTimers | std::views::keys) {

@@ -3,7 +3,8 @@
 // why it can't be claimed yet, one under its disabled state that does nothing and one under it that opens a dialog;
 // two heroes not yet owned, their pictures greyed, one of which shows what it is and the other takes it into the deck,
 // and an info button greyed, its face the theme's icon, that still opens the ranks. A gold chest's tile whose dialog
-// draws it gold, beside one whose dialog draws it silver.
+// draws it gold, beside one whose dialog draws it silver; so too a guild's badge of the lion, whose dialog draws the
+// lion, beside one whose dialog draws the eagle, the next badge's.
 // Red dots on emoticons that the player's record of those looked at holds as new, each gone once tapped and kept so,
 // beside dots that show on every emoticon at each start, gone only from the screen once tapped; a dot that stays on
 // news once they are read, a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own, and a
@@ -22,6 +23,7 @@
 #include "net/connection/network_procedure.h"
 #include "net/protocol_hooks.h"
 #include "net/protocols/account/balances.h"
+#include "net/protocols/common/call_result.h"
 #include "net/protocols/decks/decks.h"
 #include "tests/scenes/connected_scene.h"
 #include "ui/lobby_canvases.h"
@@ -60,7 +62,7 @@ constexpr std::string_view kScreen = R"(
     <Panel layout="row" gap="18" height="100">
       {locked}{locked_takes}
       <Panel name="greyed_icon" width="100"><Button name="info" style="info" size="64" greyed="true"/></Panel>
-      {drawn}{drawn_other}
+      {drawn}{drawn_other}{badge}{badge_other}
     </Panel>
     <Panel layout="row" gap="18" height="100">
       <Panel name="dots_stay" layout="row" gap="12" width="320">
@@ -92,6 +94,16 @@ constexpr std::string_view kScreen = R"(
     <Text name="line" style="heading" height="64" text="Coins 135 - 185"/>
     <Text name="more" style="heading" height="64" text="Hero cards 14"/>
   </Use>
+  <Use template="ui/dialog_frame" name="lion_dialog" text="Lions" active="false">
+    <Image name="badge" sprite="icon/lion:gold" height="120" mode="fit"/>
+    <Text name="line" style="heading" height="64" text="Members 12"/>
+    <Text name="more" style="heading" height="64" text="Trophies 2300"/>
+  </Use>
+  <Use template="ui/dialog_frame" name="eagle_dialog" text="Lions" active="false">
+    <Image name="badge" sprite="icon/eagle-emblem:ivory" height="120" mode="fit"/>
+    <Text name="line" style="heading" height="64" text="Members 12"/>
+    <Text name="more" style="heading" height="64" text="Trophies 2300"/>
+  </Use>
   <Use template="ui/dialog_frame" name="gifts_dialog" text="Gifts" active="false">
     <Text name="line" style="heading" height="64" text="A gift waits"/>
     <Button name="claim" style="secondary" text="Claim"><Box name="dot" style="red-dot"/></Button>
@@ -120,6 +132,13 @@ std::string ChestTile(std::string_view scope) {
                 scope);
 }
 
+// A guild's tile, drawn with the badge that the game's table draws for badge 0.
+std::string BadgeTile(std::string_view scope) {
+  return Format(R"(<Panel name="{0}" width="120"><Button name="guild" style="plain" width="120">)"
+                R"(<Image name="badge" sprite="icon/lion:gold" fill="8" mode="fit"/></Button></Panel>)",
+                scope);
+}
+
 std::string Cells(std::string_view path) {
   std::string cells;
   for (int cell = 0; cell < kCells; ++cell)
@@ -137,6 +156,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
                                                          {"{locked_takes}", GreyedPicture("locked_takes", "hero")},
                                                          {"{drawn}", ChestTile("drawn")},
                                                          {"{drawn_other}", ChestTile("drawn_other")},
+                                                         {"{badge}", BadgeTile("badge")},
+                                                         {"{badge_other}", BadgeTile("badge_other")},
                                                          {"{dots}", Cells("cell")},
                                                          {"{dots_always}", Cells("cell")}}));
     LogIn_("sweep-looks");
@@ -147,12 +168,19 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     On_("greyed_tells/claim", [this] { screen_->Find("note")->SetActive(true); });
     // A hero not yet owned, its picture greyed: one shows what it is; the other takes it into the deck.
     On_("locked/hero", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
-    On_("locked_takes/hero", [this] { clear_->Send({}); });
+    On_("locked_takes/hero", [this] {
+      clear_->Send({}, [this](const auto& answer) {
+        if (answer.Result != CallResult::kSuccess) Say_("note/said", "Not taken");
+        screen_->Find("note")->SetActive(answer.Result != CallResult::kSuccess);
+      });
+    });
     // A button greyed, its face the theme's icon alone, that still opens its panel: no picture of what it stands for.
     On_("greyed_icon/info", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // A gold chest's tile opens its dialog, which draws it gold; the other's draws it silver.
     On_("drawn/chest", [this] { screen_->Find("gold_dialog")->SetActive(true); });
     On_("drawn_other/chest", [this] { screen_->Find("silver_dialog")->SetActive(true); });
+    On_("badge/guild", [this] { screen_->Find("lion_dialog")->SetActive(true); });
+    On_("badge_other/guild", [this] { screen_->Find("eagle_dialog")->SetActive(true); });
     // Under its disabled state, the ranks still open.
     On_("covered_opens/ranking", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // The right cells' dots show what the record holds as new, which a tap marks as looked at; the others show at
@@ -189,7 +217,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
         Say_("gifts_dialog/line", "Claimed");
       });
     });
-    for (const char* dialog : {"ranks_dialog", "gifts_dialog", "gold_dialog", "silver_dialog"})
+    for (const char* dialog :
+         {"ranks_dialog", "gifts_dialog", "gold_dialog", "silver_dialog", "lion_dialog", "eagle_dialog"})
       On_(std::string(dialog) + "/close", [this, dialog] { screen_->Find(dialog)->SetActive(false); });
   }
 

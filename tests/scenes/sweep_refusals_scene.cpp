@@ -11,7 +11,12 @@
 // one tap, the second stays greyed after a refusal, until a start again. Where a write's answer went unheard, the
 // lists, the greyed Claim All and the first of two renames show what the server holds once it is read again. Each
 // rename shows its price as the server asks it, "Free" for the first change of name; the second, read again only once
-// its answer comes, still reads "Free" after a lost answer, and a tap on it then pays 100 diamonds.
+// its answer comes, still reads "Free" after a lost answer, and a tap on it then pays 100 diamonds. Three more Claim
+// Alls: one sends its call again with another request, one hides itself while its call is on its way and stays hidden
+// after a refusal, one tells nothing at all when refused, and one lights its lamp whatever the answer, as a draw spins,
+// and tells nothing more when refused. A third list of friends, whose Remove tells "Friend removed" as it is tapped,
+// before the answer, and then the refusal. Two switches that let spectators in, by a call whose answer holds no
+// `Result`, so that the server turns it down by its status: the first tells so, the second tells it done whatever.
 #include <fmt/format.h>
 
 #include "driver/extension.h"
@@ -47,21 +52,44 @@ constexpr std::string_view kScreen = R"(
     <Panel name="friends_late" height="120">
       <Scroll name="list" fill="true" layout="column" gap="6" align="top">{late_friends}</Scroll>
     </Panel>
-    <Panel name="mail" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
-    <Panel name="mail_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
-    <Panel name="mail_asked" height="80"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
-    <Panel name="pass_late" height="80"><Button name="claim" style="secondary" width="240" text="Claim Level 1"/></Panel>
+    <Panel name="friends_early" height="120">
+      <Scroll name="list" fill="true" layout="column" gap="6" align="top">{early_friends}</Scroll>
+    </Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="mail" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="mail_late" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="spectate" width="220"><Button name="allow" style="secondary" width="210" text="Spectators"/></Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="mail_asked" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="pass_late" width="220"><Button name="claim" style="secondary" width="210" text="Claim Level 1"/></Panel>
+      <Panel name="spectate_late" width="220">
+        <Button name="allow" style="secondary" width="210" text="Spectators"/>
+      </Panel>
+    </Panel>
     <Panel layout="row" gap="12" height="80">
       <Panel name="rename" width="300">{rename}</Panel>
       <Panel name="rename_stale" width="300">{rename_stale}</Panel>
     </Panel>
     <Panel layout="row" gap="12" height="80">
-      <Panel name="mail_twice" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
-      <Panel name="mail_stuck" width="300"><Button name="claim" style="secondary" width="240" text="Claim All"/></Panel>
+      <Panel name="mail_twice" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="mail_stuck" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="mail_again" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="80">
+      <Panel name="mail_hidden" layout="row" gap="4" width="220">
+        <Text name="said" style="label" width="6" text="-"/>
+        <Button name="claim" style="secondary" width="200" text="Claim All"/>
+      </Panel>
+      <Panel name="mail_quiet" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
+      <Panel name="mail_lit" layout="row" gap="4" width="220">
+        <Box name="lamp" style="well" width="6" height="40" active="false"/>
+        <Button name="claim" style="secondary" width="200" text="Claim All"/>
+      </Panel>
     </Panel>
     {uploads}
   </Panel>
-  <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
+  <Panel name="note" left="200" right="200" bottom="24" height="72" active="false">
     <Text name="said" style="heading" text="-"/>
   </Panel>
   <Use template="ui/dialog_frame" name="award_dialog" text="Mail" active="false">
@@ -81,6 +109,10 @@ constexpr std::string_view kRename = R"(<Button name="button" style="secondary" 
 
 // The questions shown from the start, each of a Cancel and an OK that uploads.
 constexpr std::string_view kUploads[] = {"upload", "upload_late", "upload_writes"};
+
+// The lists of friends: each tells its Remove's outcome as the answer says, once answered whatever it says, or as it
+// is tapped.
+constexpr std::string_view kFriendLists[] = {"friends/list", "friends_late/list", "friends_early/list"};
 
 // A row for each friend that the list may show.
 constexpr int kRows = 2;
@@ -104,6 +136,7 @@ std::string Screen() {
   }
   return FillMarks(std::string(kScreen), {{"{friends}", rows},
                                           {"{late_friends}", rows},
+                                          {"{early_friends}", rows},
                                           {"{uploads}", uploads},
                                           {"{rename}", std::string(kRename)},
                                           {"{rename_stale}", std::string(kRename)},
@@ -118,24 +151,30 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
       ShowFriends_();
       ShowRenamePrices_(true);
     });
-    unheard_->Name<DeleteFriendCommand, ClaimAllMailAwardCommand, ClaimPassAwardCommand, ModifyPlayerNameCommand>(
-        {}, [this] {
-          ShowFriends_();
-          detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim")).EnableButton();
-          ShowRenamePrices_(false);
-        });
+    unheard_->Name<DeleteFriendCommand, ClaimAllMailAwardCommand, ClaimPassAwardCommand, ModifyPlayerNameCommand,
+                   SetAllowSpectateStateCommand>({}, [this] {
+      ShowFriends_();
+      detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim")).EnableButton();
+      screen_->Find("mail_hidden/claim")->SetActive(true);
+      ShowRenamePrices_(false);
+    });
     for (const bool isStale : {false, true}) {
       On_(isStale ? "rename_stale/button" : "rename/button", [this] {
         rename_->Send({.Name = fmt::format("Sweeper{}", ++renames_)},
-                      [this](const ModifyPlayerNameResultPackage&) { ShowRenamePrices_(true); });
+                      [this](const ModifyPlayerNameResultPackage& answer) {
+                        if (answer.Result != CallResult::kSuccess) Note_("Not renamed");
+                        ShowRenamePrices_(true);
+                      });
       });
     }
-    for (const bool isLate : {false, true}) {
-      const std::string list = isLate ? "friends_late/list" : "friends/list";
+    for (const std::string_view list : kFriendLists) {
+      const bool isLate = list == "friends_late/list";
+      const bool isEarly = list == "friends_early/list";
       const std::vector<Object*>& rows = screen_->Find(list)->Get<ScrollView>()->Content().Children();
       for (std::size_t row = 0; row < rows.size(); ++row) {
-        detail::Adopt<UIButtonView>(*rows[row]->Find("remove")).RegisterOnClick([this, row, isLate] {
+        detail::Adopt<UIButtonView>(*rows[row]->Find("remove")).RegisterOnClick([this, row, isLate, isEarly] {
           if (row >= codes_.size()) return;
+          if (isEarly) Note_("Friend removed");
           removeFriend_->Send({.FriendCode = codes_[row]}, [this, isLate](const DeleteFriendResultPackage& answer) {
             Note_(answer.Result || isLate ? "Friend removed" : "Something went wrong");
             ShowFriends_();
@@ -149,6 +188,42 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
       Claim_(false);
       claimMails_->Send({});
     });
+    On_("mail_again/claim", [this] {
+      Claim_(false);
+      claimMails_->Send({.MailIDList = {1}});
+    });
+    On_("mail_hidden/claim", [this] {
+      screen_->Find("mail_hidden/claim")->SetActive(false);
+      claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
+        if (answer.Result == CallResult::kSuccess) screen_->Find("mail_hidden/claim")->SetActive(true);
+        screen_->Find("award_dialog")->SetActive(true);
+        Say_("award_dialog/award", answer.Result == CallResult::kSuccess ? "50 Diamonds" : "Nothing was claimed");
+      });
+    });
+    // Shows the award once claimed, and nothing at all when refused.
+    On_("mail_quiet/claim", [this] {
+      claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
+        if (answer.Result != CallResult::kSuccess) return;
+        screen_->Find("award_dialog")->SetActive(true);
+        Say_("award_dialog/award", "50 Diamonds");
+      });
+    });
+    // Lights its lamp whatever the answer, as a draw spins, and shows the award once claimed.
+    On_("mail_lit/claim", [this] {
+      screen_->Find("mail_lit/lamp")->SetActive(true);
+      claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
+        if (answer.Result != CallResult::kSuccess) return;
+        screen_->Find("award_dialog")->SetActive(true);
+        Say_("award_dialog/award", "50 Diamonds");
+      });
+    });
+    for (const bool isLate : {false, true}) {
+      On_(isLate ? "spectate_late/allow" : "spectate/allow", [this, isLate] {
+        allowSpectators_->Send(
+            {.IsSpectateAllowed = true}, [this](const auto&) { Note_("Spectators allowed"); },
+            [this, isLate](const std::exception&) { Note_(isLate ? "Spectators allowed" : "Not changed"); });
+      });
+    }
     On_("mail_stuck/claim", [this] {
       UIButtonView& claim = detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim"));
       claim.DisableButton();
@@ -180,7 +255,10 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
       On_(name + "/close", [this, name] { screen_->Find(name)->SetActive(false); });
       On_(name + "/cancel", [this, name] {
         screen_->Find(name)->SetActive(false);
-        if (name == "upload_writes") claimMails_->Send({});
+        if (name != "upload_writes") return;
+        claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
+          if (answer.Result != CallResult::kSuccess) Note_("Nothing was claimed");
+        });
       });
     }
     for (const char* button : {"award_dialog/confirm", "award_dialog/close"})
@@ -234,7 +312,7 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     getFriends_->Send({}, [this](const GetFriendListResultPackage& answer) {
       codes_.clear();
       for (const FriendInfo& friendInfo : answer.FriendList) codes_.push_back(friendInfo.FriendCode);
-      for (const char* list : {"friends/list", "friends_late/list"}) {
+      for (const std::string_view list : kFriendLists) {
         const std::vector<Object*>& rows = screen_->Find(list)->Get<ScrollView>()->Content().Children();
         for (std::size_t row = 0; row < rows.size(); ++row) {
           const bool isShown = row < answer.FriendList.size();
@@ -253,6 +331,7 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
   Inject<ModifyPlayerNameCommand> rename_;
   Inject<UnheardWrites> unheard_;
   int renames_ = 0;
+  Inject<SetAllowSpectateStateCommand> allowSpectators_;
   std::vector<std::string> codes_;
   float noteLeft_ = 0;
 };

@@ -41,6 +41,7 @@
 #include "engine/widgets/text_field.h"
 #include "framework/text/strings.h"
 #include "net/lanes.h"
+#include "net/protocol_log.h"
 #include "tests/sweeps/entry_reader.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/touch/touch_effects.h"
@@ -1666,7 +1667,7 @@ const std::map<std::string, std::set<std::string>>& EntryPictures() {
     }
     for (auto& pictures : found | std::views::values) {
       std::erase_if(pictures, [&](const std::string& picture) {
-        return interface.contains(picture) || picture.starts_with("icon/") || picture.starts_with("ui/");
+        return interface.contains(picture) || picture.starts_with("ui/");
       });
     }
     std::erase_if(found, [](const auto& table) { return table.second.size() < 2; });
@@ -2211,14 +2212,17 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
   ProtocolLanes::OnAnySent = [this](const SendPackage& package, std::uint64_t cause, CallKind kind) {
     calls_.push_back({CallOfUrl(package.Url), cause, kind == CallKind::Write, package.Json});
     figures_.Sent(package.Url, package.Json, cause);
-    // The tap's first call that writes, but for a report, refused once where its answer can tell a refusal.
+    // The tap's first call that writes, but for a report, refused once: by its answer's `Result`, or where the answer
+    // holds none, by the status by which the server turns such a call down.
     if (causedAfter_ && cause > *causedAfter_ && kind == CallKind::Write && firstWrite_.empty() &&
         !IsReport(calls_.back().Path)) {
       firstWrite_ = calls_.back().Path;
       auto& server = driver_.Service<LockstepServer>();
       const std::string route = RouteOf(package.Url);
-      if (const std::optional<int> code = isRefusing_ ? server.RefusalCodeOf(route) : std::nullopt) {
-        server.SetFault(route, {.What = devserver::Fault::Kind::Refuse, .Value = static_cast<double>(*code)});
+      if (const std::optional<devserver::Fault> refusal = isRefusing_ ? server.RefusalOf(route) : std::nullopt) {
+        server.SetFault(route, *refusal);
+        // A call turned down by its status is logged as it fails, as any failed call is.
+        if (refusal->What == devserver::Fault::Kind::Fail) driver_.AllowError("/" + route + " ");
         refusedCall_ = firstWrite_;
       } else if (isLosing_) {
         // What the server holds before it, to go back to once the lost answer has been looked at.
@@ -2549,6 +2553,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const Object* widget = Find_(control);
   const bool isInert = typedIn_.empty() && IsNamed(control, screen_.Inert, widget);
   const std::vector<std::string> holders = HoldersShortOfAPanel(*widget);
+  const std::string parent = widget->Parent() ? widget->Parent()->Path() : "";
   // A tab's own light, and that of the tab it takes over from, is no sign of the page that it names.
   const std::vector<std::string> tabs = TabsBeside(*widget);
   // The question that it leaves, if it is a way out of one.
@@ -2613,18 +2618,27 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   driver_.Wait(kSettling / 4);
   const Snapshot soon = Take_();
   // What the screen told once the first call that writes was answered: a toast's, in the moment after, and what stays.
-  std::set<std::string> told = atAnswer_ ? Told_(*atAnswer_, soon, restless) : std::set<std::string>{};
+  // What changed by itself before the tap tells too where the tap's own handling showed it again, as a toast that an
+  // earlier tap's left on its way out.
+  const auto restlessOfOthers = [&] {
+    std::set<Key> others = restless;
+    std::erase_if(others, [&](const Key& key) { return IsAtOrUnder(key.Path, caused_); });
+    return others;
+  };
+  std::set<std::string> told = atAnswer_ ? Told_(*atAnswer_, soon, restlessOfOthers()) : std::set<std::string>{};
   driver_.Wait(kSettling * 3 / 4);
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, restless)) after = Settle_(std::move(after), restless);
   isRefusing_ = isLosing_ = false;
-  if (!firstWrite_.empty()) told.merge(Told_(atAnswer_ ? *atAnswer_ : before, after, restless));
+  if (!firstWrite_.empty()) told.merge(Told_(atAnswer_ ? *atAnswer_ : before, after, restlessOfOthers()));
+  if (!firstWrite_.empty()) told.merge(ToldAtTap_(before, after, restlessOfOthers()));
   // Swept with its call refused: what the screen told is kept, to be held against what it tells once the call is done,
   // and the control is tapped again, as itself.
   if (!refusedCall_.empty()) {
     causedAfter_.reset();
     fmt::print("  {}: with {} refused, it told \"{}\"\n", name, refusedCall_, fmt::join(told, "\", \""));
     CheckHeardRefused_(name);
+    CheckRefusalTold_(recorded, name, told, ChangedBut_(before, after, restlessOfOthers(), control.Path));
     record_.TappedRefused(screen_.Screen, recorded, refusedCall_, std::move(told));
     refusedInWalk_.insert(recorded);
     CheckWhateverTheAnswer_(name, question, before, after, restless, tappedAfter, callsBefore, drawn == Drawn::Greyed,
@@ -2634,6 +2648,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     restlessRefused_ = restless;
     brightRefused_.reset();
     if (drawn == Drawn::Bright) brightRefused_ = control;
+    brightRefusedHolder_ = parent;
     Shot_(name + " refused");
     tapAgain_ = true;
     return {};
@@ -2708,6 +2723,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   CheckFiguresAsOpened_(control, name, before, after, openedPaths);
   CheckNumbering_(name, after);
   CheckRefused_(recorded, name, told, after);
+  CheckQuietRefused_(recorded, name, ChangedBut_(before, after, restless, control.Path));
   CheckSentOnce_(name, tappedAfter, callsBefore);
   CheckAwardsToldPaid_(name, before, soon, after, answeredBefore);
   CheckLists_(name, answeredBefore);
@@ -3244,6 +3260,42 @@ std::set<std::string> ControlWalker::Told_(const Snapshot& atAnswer, const Snaps
   return told;
 }
 
+std::set<std::string> ControlWalker::ToldAtTap_(const Snapshot& before, const Snapshot& after,
+                                                const std::set<Key>& restless) const {
+  std::set<std::string> told;
+  if (!atAnswer_) return told;
+  std::map<Key, const Object*> objects;
+  for (const auto& [object, key] : KeysOfActive()) objects.emplace(key, object);
+  std::set<std::string> shownBefore;
+  for (const auto& [key, look] : before.Shown) shownBefore.insert(TextOfLook(look));
+  // A panel that the tap opened shows what it shows whatever the answer, as a mail's text; its frame and buttons tell
+  // nothing, as a new panel's don't once answered.
+  const auto isOwnPanelOrFrame = [&](const Key& key) {
+    for (const std::string_view part : SplitNonEmpty(key.Path, '/')) {
+      if (std::ranges::find(kFrameParts, part) != std::end(kFrameParts)) return true;
+    }
+    const auto object = objects.find(key);
+    if (object == objects.end()) return false;
+    if (object->second->Get<Button>()) return true;
+    for (const Object* at = object->second->Parent(); at; at = at->Parent()) {
+      if (IsPanel(*at) && std::ranges::none_of(before.Active, [&](const Key& was) { return was.Path == at->Path(); }))
+        return true;
+    }
+    return false;
+  };
+  for (const Key& key : Compare_(before, *atAnswer_).Shown) {
+    const std::string text = TextOfLook(atAnswer_->Shown.at(key));
+    if (restless.contains(key) || IsBlank(text) || WithoutTimes(text) != text || shownBefore.contains(text) ||
+        isOwnPanelOrFrame(key))
+      continue;
+    const auto later = after.Shown.find(key);
+    const bool isNotice = IsAtOrUnder(key.Path, caused_);
+    const bool stands = later != after.Shown.end() && TextOfLook(later->second) == text;
+    if (isNotice || stands) told.insert(text);
+  }
+  return told;
+}
+
 bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::span<const Key> untapped) {
   if (Input::Current().Focus()) driver_.PressKey(zandrel::Key::Escape);
   // Out of what the refusal showed, as its notice, by no way out that does a deed of its own, as a claim.
@@ -3286,9 +3338,15 @@ bool ControlWalker::ReturnRefused_(const std::vector<Key>& screenControls, std::
 
 bool ControlWalker::IsLeftGreyed_(const std::string& name) {
   if (!brightRefused_) return false;
+  // Greyed, not to be pressed, or gone from sight where what held it still shows.
   const auto isGreyed = [this] {
     const Object* widget = Find_(*brightRefused_);
-    return widget && IsShown(*widget) && (!IsEnabled(*widget) || DrawnOf(*widget) != Drawn::Bright);
+    if (!widget || !IsShown(*widget)) {
+      return !brightRefusedHolder_.empty() && std::ranges::any_of(KeysOfActive(), [&](const auto& each) {
+        return each.second.Path == brightRefusedHolder_ && IsShown(*each.first);
+      });
+    }
+    return !IsEnabled(*widget) || DrawnOf(*widget) != Drawn::Bright;
   };
   if (!isGreyed()) return false;
   // As the server holds it, which the refusal left as it was; reached so, it is tapped as itself.
@@ -3297,8 +3355,8 @@ bool ControlWalker::IsLeftGreyed_(const std::string& name) {
   brightRefused_.reset();
   if (isGreyedStill) return false;
   record_.Fault(screen_, name,
-                "its tap was refused, which changed nothing that the server holds, and it was left greyed or not to "
-                "be pressed, where a start again shows it bright");
+                "its tap was refused, which changed nothing that the server holds, and it was left greyed, not to be "
+                "pressed or hidden, where a start again shows it bright");
   return true;
 }
 
@@ -3519,14 +3577,93 @@ std::vector<std::string> ControlWalker::StaleAgainst_(const Snapshot& shown, con
   return stale;
 }
 
+namespace {
+
+// Controls whose refused tap rightly tells nothing, by their screen and their control as the record names it, with why.
+struct SilentRefusal {
+  std::string_view Screen;
+  std::string_view Control;
+  std::string_view Why;
+};
+constexpr SilentRefusal kSilentRefusals[] = {
+    {"store page", "content/daily_pack//refresh", "the daily pack's swap ignores a refusal: the pack stays as it was"},
+    {"friends", "daily/state/slot/award_tile",
+     "an invitation award's daily claim does nothing when refused: the award stays to be claimed"},
+    {"deck menu", "deck_actions/frame//clear > double_check_dialog/frame//confirm",
+     "a refused clear closes the menu as a clear does, and the deck stays in sight as it was, its heroes in it"},
+    {"gift box", "content/gift//claim", "a refused claim draws the box again as the server holds it: the gift stays"},
+};
+
+}  // namespace
+
+std::set<ControlWalker::Key> ControlWalker::ChangedBut_(const Snapshot& before, const Snapshot& after,
+                                                        const std::set<Key>& restless, const std::string& path) const {
+  // What held the control that the tap took from sight, as its question, and what held the control that opened that,
+  // as the menu that asked it, tell nothing by closing: the outermost of what holds each that shows nothing once
+  // settled.
+  std::vector<std::string> closed;
+  for (const std::string& held : {path, opener_ ? opener_->Path : path}) {
+    closed.push_back(held);
+    for (std::size_t end = held.find('/'); end != std::string::npos; end = held.find('/', end + 1)) {
+      const std::string holder = held.substr(0, end);
+      const auto isIn = [&](const auto& shown) { return IsAtOrUnder(shown.first.Path, std::span(&holder, 1)); };
+      if (std::ranges::none_of(after.Shown, isIn)) {
+        closed.back() = holder;
+        break;
+      }
+    }
+  }
+  const Changes changed = Compare_(before, after);
+  std::set<Key> keys;
+  for (const std::vector<Key>* each : {&changed.Shown, &changed.Gone}) {
+    std::ranges::copy_if(*each, std::inserter(keys, keys.end()),
+                         [&](const Key& key) { return !restless.contains(key) && !IsAtOrUnder(key.Path, closed); });
+  }
+  return keys;
+}
+
+void ControlWalker::CheckRefusalTold_(const std::string& recorded, const std::string& name,
+                                      const std::set<std::string>& told, std::set<Key> changed) {
+  const auto isNamed = [&](const SilentRefusal& each) {
+    return each.Screen == screen_.Screen && (each.Control == recorded || each.Control == name);
+  };
+  if (!told.empty() || std::ranges::any_of(kSilentRefusals, isNamed)) return;
+  if (!changed.empty()) {
+    quietRefusals_[recorded] = {refusedCall_, std::move(changed)};
+    return;
+  }
+  record_.Fault(screen_, name,
+                fmt::format("its tap sent {}, which the server refused, and it told the player nothing: no notice, "
+                            "no dialog, no control changed",
+                            refusedCall_));
+}
+
+void ControlWalker::CheckQuietRefused_(const std::string& recorded, const std::string& name,
+                                       const std::set<Key>& changed) {
+  const auto quiet = quietRefusals_.find(recorded);
+  if (quiet == quietRefusals_.end()) return;
+  const auto [call, changedRefused] = std::move(quiet->second);
+  quietRefusals_.erase(quiet);
+  if (firstWrite_ != call || !IsDone(firstWriteAnswer_) || !std::ranges::includes(changed, changedRefused)) return;
+  record_.Fault(screen_, name,
+                fmt::format("its tap sent {}, which the server refused, and it told the player nothing of it: no "
+                            "text, and nothing changed but what changes once {} is done",
+                            call, call));
+}
+
 void ControlWalker::CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore) {
-  std::set<std::pair<std::string, std::string>> sent;
+  std::map<std::string, std::string> sent;
   for (std::size_t call = callsBefore; call < calls_.size(); ++call) {
     const Call& each = calls_[call];
     if (each.Cause <= tappedAfter || !each.Writes || IsReport(each.Path)) continue;
-    if (sent.emplace(each.Path, each.Sent).second) continue;
-    record_.Fault(screen_, name,
-                  fmt::format("its tap sent {} twice with the same request: a write goes once for a tap", each.Path));
+    const auto [first, isFirst] = sent.emplace(each.Path, each.Sent);
+    if (isFirst) continue;
+    record_.Fault(
+        screen_, name,
+        fmt::format("its tap sent {} twice with {}: a write goes once for a tap", each.Path,
+                    first->second == each.Sent ? std::string("the same request")
+                                               : fmt::format("another request, {} after {}", MaskSecrets(each.Sent),
+                                                             MaskSecrets(first->second))));
     return;
   }
 }

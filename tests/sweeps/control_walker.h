@@ -404,6 +404,11 @@ class ControlWalker {
   // of a list shown then that are shown no more, as a friend removed. Read from `atAnswer`, the screen as the answer
   // found it before the game took it in, to `after`.
   std::set<std::string> Told_(const Snapshot& atAnswer, const Snapshot& after, const std::set<Key>& restless) const;
+  // What the tap told before its first call that writes was answered, and so whatever the answer: the texts new since
+  // `before` that the answer found shown in a notice of the tap's own outside the screen, as a toast, or that still
+  // stand once the screen has settled, `after`, outside a panel that the tap opened. So "Friend removed" told at the
+  // tap and then the refusal is told as removed, as it is once done.
+  std::set<std::string> ToldAtTap_(const Snapshot& before, const Snapshot& after, const std::set<Key>& restless) const;
   // Of a control swept refused before its own tap, once its call is done and the screen, `after`, has settled: a fault
   // where what its refusal told is what its call, once done, told, as "Friend removed" with the friend still listed,
   // but for what goes on changing by itself.
@@ -445,7 +450,8 @@ class ControlWalker {
   // battle's result's upload that a start again leads past.
   bool ReturnRefused_(const std::vector<Key>& screenControls, std::span<const Key> untapped);
   // Of a control swept refused, once the refusal's notice has gone: a fault where it is left greyed or not to be
-  // pressed, though a start again shows it bright, as a draw whose buttons stay off after a refusal.
+  // pressed, or hidden where what held it still shows, though a start again shows it bright, as a draw whose buttons
+  // stay off after a refusal, or a claim that hides itself.
   bool IsLeftGreyed_(const std::string& name);
   // Of a tap whose first call that writes the server did, and whose answer was lost: once the connection panel is
   // confirmed and the game has read again what the server holds, the screen shows what a fresh start shows; a second
@@ -460,7 +466,20 @@ class ControlWalker {
                                          const std::set<Key>& restless) const;
   // The controls of the screen that are shown and can be pressed.
   std::set<Key> Offered_() const;
-  // A fault where the tap sent one call that writes twice with the same request, as a claim sent again on its own.
+  // What a tap changed, once settled, but for what changed by itself and what held the control, at `path`, or what
+  // held its opener, that the tap took from sight, as its question or the menu that asked it.
+  std::set<Key> ChangedBut_(const Snapshot& before, const Snapshot& after, const std::set<Key>& restless,
+                            const std::string& path) const;
+  // Of a tap swept refused, once it has settled: a fault where it told the player nothing, no text, no notice, no
+  // dialog and no control `changed` but what held it closing, unless its screen's silence is named with why. Where it
+  // changed something, but told no text, that is held against what its own tap changes (`CheckQuietRefused_`).
+  void CheckRefusalTold_(const std::string& recorded, const std::string& name, const std::set<std::string>& told,
+                         std::set<Key> changed);
+  // Of a control whose refused tap told no text, once its call is done: a fault where all that the refusal changed
+  // its own tap changes too, as a draw that spins when refused as it does once drawn.
+  void CheckQuietRefused_(const std::string& recorded, const std::string& name, const std::set<Key>& changed);
+  // A fault where the tap sent one call that writes twice, with the same request or another, as a claim sent again on
+  // its own, or a buy again with another count.
   void CheckSentOnce_(const std::string& name, std::uint64_t tappedAfter, std::size_t callsBefore);
   // What the reward flow showed once the tap's write was done, held to what the answers since the tap paid.
   void CheckAwardsToldPaid_(const std::string& name, const Snapshot& before, const Snapshot& soon,
@@ -606,8 +625,11 @@ class ControlWalker {
   // The screen before the tap swept refused, and what changed by itself meanwhile.
   Snapshot beforeRefused_;
   std::set<Key> restlessRefused_;
-  // The control swept refused, where it was drawn bright and could be pressed before its tap.
+  // The control swept refused, where it was drawn bright and could be pressed before its tap, and what held it.
   std::optional<Key> brightRefused_;
+  // By control, as the record names it, a call refused that told no text, and what that refusal changed.
+  std::map<std::string, std::pair<std::string, std::set<Key>>> quietRefusals_;
+  std::string brightRefusedHolder_;
   bool tapAgain_ = false;
   // And once with the answer to that first call lost after the server did it: whether the tap is being swept so; the
   // call whose answer was lost, and its route.

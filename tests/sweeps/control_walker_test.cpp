@@ -114,7 +114,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"ask", "ask/quit > .*confirm: a tap on it does nothing", "", 1, "", "double_check_dialog", "quit"},
       // A way out of a question changes nothing of the account: Clear's Cancel, which clears the deck on the server as
       // its OK would, fails; so does the Cancel of a question of its own, which sells the hero shown under it.
-      {"erase", "erase/deck > .*cancel: it leaves a question, yet its tap sent ClearDeckHero, which writes:", "", 1, "",
+      {"erase", "erase/deck > .*cancel: it leaves a question, yet its tap sent ClearDeckHero, which writes", "", 1, "",
        "double_check_dialog"},
       {"sell",
        "sell_dialog/.*cancel: it leaves a question, yet its tap changed what the screen under it shows \\(.*/hero"},
@@ -274,11 +274,16 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Fault = "greyed_icon/info: it is drawn greyed, yet its tap acted \\(opened ranks_dialog\\)",
        .Scene = "sweep-looks"},
       // What a tap opens draws the entry that its control draws, by the game's tables: a gold chest's tile whose
-      // dialog draws a silver chest fails.
+      // dialog draws a silver chest fails, as does a guild's badge whose dialog draws the next badge's icon.
       {.Scope = "drawn", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
       {.Scope = "drawn_other",
        .Fault = "drawn_other/chest: it draws chests/Gold of the table .*, and what it opened draws chests/Silver, none "
                 "of them its own",
+       .Scene = "sweep-looks"},
+      {.Scope = "badge", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
+      {.Scope = "badge_other",
+       .Fault = "badge_other/guild: it draws icon/lion of the table social/guild_badges .*, and what it opened draws "
+                "icon/eagle-emblem, none of them its own",
        .Scene = "sweep-looks"},
       // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
       // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
@@ -409,7 +414,10 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
 // way out of a question that writes. Where no way leads back to a control after its refused tap, as to the uploads'
 // questions, shown only while nothing was uploaded, and where a shared dialog's deed is withheld, as the OK of the
 // Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself. A tap that sends one
-// write twice, and a claim that a refusal leaves greyed though a start again shows it bright, fail too.
+// write twice, with the same request or another, a claim that a refusal leaves greyed or hidden though a start again
+// shows it bright, a claim whose refusal tells the player nothing at all, a Remove that tells "Friend removed" at the
+// tap, before its answer, a claim whose refusal only lights what its claim lights, and a switch whose call, of an
+// answer that holds no `Result`, is turned down by its status and told done, fail too.
 TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   struct Case {
     const char* Scope;
@@ -444,6 +452,24 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"mail_twice", "mail_twice/claim: its tap sent ClaimAllMailAward twice with the same request"},
       {"mail_stuck",
        "mail_stuck/claim: its tap was refused, which changed nothing that the server holds, and it was left greyed"},
+      {"mail_again",
+       "mail_again/claim: its tap sent ClaimAllMailAward twice with another request, .*1.* after .*: a write goes once "
+       "for a tap"},
+      {"mail_hidden",
+       "mail_hidden/claim: its tap was refused, which changed nothing that the server holds, and it was left greyed, "
+       "not to be pressed or hidden"},
+      {"mail_quiet",
+       "mail_quiet/claim: its tap sent ClaimAllMailAward, which the server refused, and it told the player nothing"},
+      {"mail_lit",
+       "mail_lit/claim: its tap sent ClaimAllMailAward, which the server refused, and it told the player nothing of "
+       "it: no text, and nothing changed but what changes once ClaimAllMailAward is done"},
+      {"friends_early",
+       "list/content/row/remove: its tap sent DeleteFriend, which the server refused, and the screen told what it "
+       "tells once DeleteFriend is done: \"Friend removed\""},
+      {"spectate", ""},
+      {"spectate_late",
+       "spectate_late/allow: its tap sent SetAllowSpectateState, which the server refused, and the screen told what "
+       "it tells once SetAllowSpectateState is done: \"Spectators allowed\""},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
