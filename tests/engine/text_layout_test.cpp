@@ -272,6 +272,18 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordOrOverflows) {
   EXPECT_TRUE(tooSmall.Overflows);
 }
 
+// A number parted from the word that it counts reads as a line of its own: the text shrinks to keep them together
+// where it may, as "Mở khóa ở / hạng đấu trường 6" on a locked chest's card, and a number on a line that the text
+// begins itself stays there.
+TEST(TextLayout, ShrinksBeforeItLeavesANumberAlone) {
+  TextLanguage::SetWholeWords({"hạng đấu trường"});
+  const TextBox box{.Width = WidthOf("hạng đấu trường") * 1.02f, .Height = 3 * kSize * 1.4f, .MinScale = 0.6f};
+  EXPECT_EQ(LinesOf("Mở khóa ở hạng đấu trường 6", {.Width = box.Width}), (Lines{"Mở khóa ở", "hạng đấu trường", "6"}));
+  EXPECT_EQ(LinesOf("Mở khóa ở hạng đấu trường 6", box), (Lines{"Mở khóa ở", "hạng đấu trường 6"}));
+  EXPECT_EQ(LinesOf("Mở khóa ở hạng đấu trường\n6", box), (Lines{"Mở khóa ở", "hạng đấu trường", "6"}));
+  TextLanguage::SetWholeWords({});
+}
+
 TEST(TextLayout, AnEllipsisKeepsTheTextInItsBox) {
   for (bool wrap : {false, true}) {
     const TextLayout layout =

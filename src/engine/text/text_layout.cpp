@@ -245,15 +245,30 @@ std::vector<ShapedText::Row> ShapedText::WrapInto_(const TextBox& box, float sca
   return Wrap_(box.Wrap ? box.Width / scale : kUnbounded);
 }
 
+// A last line that holds a number alone, parted from the word that it counts ("Unlocks at arena rank / 2"), which
+// reads as a line of its own.
+bool ShapedText::LeavesANumberAlone_(const std::vector<Row>& rows) const {
+  if (rows.size() < 2) return false;
+  const Row& last = rows.back();
+  if (last.Begin == 0 || CharacterOf_(last.Begin - 1) == U'\n' || VisibleClusters_(last.Begin, last.End) == 0)
+    return false;
+  for (size_t i = last.Begin; i < last.End; ++i) {
+    const char32_t character = CharacterOf_(i);
+    if (!IsWhiteSpace(character) && CategoryOf(character) != UnicodeCategory::DecimalNumber) return false;
+  }
+  return true;
+}
+
 // Shrinks by whole font sizes, which keeps the number of glyph images small. A smaller size is better than a split
-// word; where no size avoids the split, the largest that fits wins.
+// word or a number parted from its word; where no size avoids the split, the largest that fits wins.
 float ShapedText::ChooseScale_(const TextBox& box) const {
   std::optional<float> largestWithSplit;
   for (float size = size_ * std::min(box.MaxScale, 1.f);; --size) {
     const float scale = std::max(size / size_, box.MinScale);
     const std::vector<Row> rows = WrapInto_(box, scale);
     if (Fits(rows, box, scale)) {
-      if (box.Height == kUnbounded || std::ranges::none_of(rows, &Row::SplitsWord)) return scale;
+      const bool isWhole = std::ranges::none_of(rows, &Row::SplitsWord) && !LeavesANumberAlone_(rows);
+      if (box.Height == kUnbounded || isWhole) return scale;
       if (!largestWithSplit) largestWithSplit = scale;
     }
     if (scale <= box.MinScale || size <= 1) return largestWithSplit.value_or(scale);

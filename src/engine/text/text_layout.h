@@ -101,6 +101,7 @@ class ShapedText {
   std::vector<Row> Wrap_(float width) const;
   void AvoidLoneFragment_(std::vector<Row>& rows, float width) const;
   int VisibleClusters_(size_t begin, size_t end) const;
+  bool LeavesANumberAlone_(const std::vector<Row>& rows) const;
   std::vector<Row> WrapInto_(const TextBox& box, float scale) const;
   float ChooseScale_(const TextBox& box) const;
   Row Shorten_(Row row, float width) const;
