@@ -514,6 +514,44 @@ TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {
   Play("wait @AIChatNotEnoughPaperPlane");
 }
 
+// A claim whose answer went unheard: once the panel is confirmed, a gift that the server paid shows claimed, its panel
+// gone, where its claim stayed offered; one that the server never heard stays to be claimed. Either way it is paid
+// once.
+TEST_F(LiveEventTest, AClaimThatWentUnheardShowsTheGiftAsTheServerPaidIt) {
+  for (const auto& [fault, isPaid] :
+       {std::pair{"delay ClaimFreeGift 16", true}, std::pair{"fail ClaimFreeGift", false}}) {
+    SCOPED_TRACE(fault);
+    Get<AIDrawEventGiftLocalTxtModel>().DeleteFile();
+    OpenOnAir();
+    const auto diamonds = [&] {
+      return Server()
+          .GetRealm()
+          .FindAccount(Get<AccountInfo>().PlayerId())
+          ->State<devserver::Wallet>()
+          .Balance(CurrencyType::Diamond);
+    };
+    const int before = diamonds();
+    Play(Format(R"(tap custom_reply/input
+                   type "hi"
+                   tap custom_reply/send_normal
+                   wait reward/claimable/claim
+                   server {0}
+                   tap reward/claimable/claim
+                   wait connection_failed 20
+                   wait 3
+                   tap connection_failed/confirm
+                   wait 2)",
+                fault));
+    if (isPaid) {
+      Play("expect no reward/claimable/claim");
+      EXPECT_EQ(diamonds(), before + 10);
+      continue;
+    }
+    Play("tap reward/claimable/claim\nwait item_reward/continue\ntap item_reward/continue\nwait no item_reward");
+    EXPECT_EQ(diamonds(), before + 10);
+  }
+}
+
 // A gift that a later answer no longer carries is still the one that is claimed, and paid once.
 TEST_F(LiveEventTest, TheGiftClaimedIsTheOneOnShow) {
   OpenOnAir();

@@ -616,7 +616,6 @@ struct StaleAfterALostAnswer {
 };
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
-    {"live stream", "on air, commented", "AIDrawEventCanvas/reward/claimable/claim", "ClaimFreeGift: it sent ClaimFreeGift; a second tap writes again"},
     {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},

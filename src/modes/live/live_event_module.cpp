@@ -56,6 +56,9 @@ void AIDrawEventModule(Kernel& kernel) {
   kernel.Get<UnheardWrites>().Name<AddNormalCommentCommand, AddDonateCommentCommand>(
       {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
       [&kernel] { kernel.Get<AIDrawEventReplyHandler>().ShowAsRead(); });
+  kernel.Get<UnheardWrites>().Name<ClaimFreeGiftCommand>(
+      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+      [&kernel] { kernel.Get<AIDrawEventGiftHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
