@@ -267,7 +267,10 @@ void LocalServer::Serve_(Exchange& exchange, const Fault* fault) {
                 Embedded(exchange.Body), isFile ? "null" : Embedded(reply.Body),
                 reply.Status == kOk ? "" : Format(R"(,"status":{0})", reply.Status)));
   }
-  if (fault && fault->What == Fault::Kind::Lose) return exchange.Drop();
+  if (fault && fault->What == Fault::Kind::Lose) {
+    lastLostAnswer_ = std::move(reply.Body);
+    return exchange.Drop();
+  }
   exchange.Answer(std::move(reply));
 }
 

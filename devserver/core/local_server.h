@@ -88,6 +88,8 @@ class LocalServer {
   void KeepSaved(const std::string& name);
   void RestartFromKept(const std::string& name);
 
+  // The answer that the server gave the last call whose answer it was told to lose, as it would have sent it.
+  const std::string& LastLostAnswer() const { return lastLostAnswer_; }
   // The path of every request so far, in order of arrival.
   const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
   int UnansweredRequests() const;
@@ -131,6 +133,7 @@ class LocalServer {
   std::map<std::string, Fault> faults_;
   std::vector<std::string> waitingStates_;
   std::vector<std::string> requestedPaths_;
+  std::string lastLostAnswer_;
   std::string databasePath_;
   std::function<std::unique_ptr<Realm>()> makeRealm_;
   std::unique_ptr<Realm> realm_;

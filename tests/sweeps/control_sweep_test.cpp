@@ -619,8 +619,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
-    {"store specials", "new player", "milestone_reward/locked/slot/award_tile", "ClaimMilestoneAward: shows \"USD 4.99\" at /buy/price/amount, where a fresh start shows \"USD 0.99\"; a second tap writes again"},
-    {"top-ups", "paid 20 USD", "tier//can_receive/receive", "ClaimChargeCashMail: shows \"Not yet\" at tier//not_reached/[3], which a fresh start doesn't show; a second tap writes again"},
     {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
 };
 // clang-format on

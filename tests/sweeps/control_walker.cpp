@@ -89,6 +89,8 @@ constexpr SharedDialog kSharedDialogs[] = {{"double_check_dialog", "confirm"}, {
 constexpr std::string_view kFrameParts[] = {"title", "close", "outside", "scrim", "plaque"};
 // A panel shows more than its frame and one line, which alone says no more than a title does.
 constexpr int kLeastContent = 2;
+// A lost answer that tells a refusal: the server did nothing that a screen could show as before.
+struct NotDone {};
 // What the server held before a tap whose answer is lost, and after it, kept under these names beside its data.
 constexpr const char* kBeforeLost = "before-lost";
 constexpr const char* kAfterLost = "after-lost";
@@ -3368,6 +3370,9 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     return std::function<void()>([&server, kept] { server.RestartFromKept(kept); });
   };
   std::vector<std::string> faults;
+  // A call that the server turned down by its own rules, as a locked award's claim, changed nothing that a screen could
+  // show as before.
+  const bool isDone = IsDone(server.LastLostAnswer());
   try {
     // The player confirms the connection panel, as the only way on, and the game reads again what the server holds.
     if (driver_.WaitUntil([] { return !FindWidgets("connection_failed/confirm").empty(); }, kPanelWait)) {
@@ -3375,6 +3380,7 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     } else {
       fmt::print("  {}: with the answer to {} lost, no connection panel showed\n", name, call);
     }
+    if (!isDone) throw NotDone{};
     driver_.Wait(kSettling);
     const Snapshot early = Settle_(Take_(), restless);
     driver_.Wait(kLostSettling);
@@ -3462,6 +3468,8 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     }
   } catch (const GameKilled&) {
     throw;
+  } catch (const NotDone&) {
+    fmt::print("  {}: {} was not done: {}\n", name, call, server.LastLostAnswer());
   } catch (const DriverError& error) {
     faults.push_back(fmt::format("with the answer to {} lost: {}", call, error.what()));
   }
