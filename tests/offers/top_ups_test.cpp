@@ -64,6 +64,22 @@ TEST_F(TopUpTiers, TiersAreReachedInOrderAndClaimedOneAfterAnother) {
   EXPECT_FALSE(parser.CheckHasUnReceivedAward());
 }
 
+// A tier claimed whose answer was lost once the server took it shows claimed once the panel is confirmed, and the next
+// tier's claim goes on from there: a tap on the first again claims nothing, where it claimed the next tier under it.
+TEST_F(TopUpTiers, ATierClaimedWhoseAnswerWasLostShowsClaimed) {
+  Play(R"(server top-up 2000
+          tap charge_cash_button
+          wait charge_cash/tiers/tier[0]/can_receive/receive
+          server lose ClaimChargeCashMail
+          tap charge_cash/tiers/tier[0]/can_receive/receive
+          wait connection_failed
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait charge_cash/tiers/tier[0]/received 2
+          expect no charge_cash/tiers/tier[0]/can_receive
+          server expect ClaimChargeCashMail 1)");
+}
+
 // The panel as it lays its rows out: each row's awards in a line centred on the row, 132 apart, and the rule's tip
 // around the whole of its text.
 TEST_F(TopUpTiers, ARowsAwardsAreCentredAndTheTipHoldsItsRule) {

@@ -142,6 +142,12 @@ void ChargeCashFacade::AskForNewPeriod_() {
   getPeriod_->Execute();
 }
 
+void ChargeCashFacade::ShowAsRead() {
+  onReceivedAward_();
+  RefreshButton_();
+  if (panel_->IsActive()) OpenPanel_();
+}
+
 void ChargeCashFacade::OpenMainPanel_() { getInfo_->SendProtocol({this, &ChargeCashFacade::OpenPanel_}); }
 
 ChargeCashDisplayData ChargeCashFacade::BuildData_() const {

@@ -73,6 +73,9 @@ class ChargeCashFacade {
   void RefreshLobbyButtonWithoutSendProtocol() { RefreshButton_(); }
   void RefreshLobbyButton();
   void RegisterOnReceivedAwardEvent(Callback<> action) { onReceivedAward_ = std::move(action); }
+  // Once the progress is read again after a claim whose answer went unheard: the button and an open panel show the
+  // tiers as the server holds them, the one claimed claimed, and the mails that it may have sent are read again.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
 
  private:

@@ -1,7 +1,12 @@
 #include "offers/top_ups/top_ups_module.h"
 
+#include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/offers/top_up.h"
+#include "net/unheard_writes.h"
+#include "offers/model/top_ups.h"
 #include "offers/top_ups/top_up_views.h"
+#include "offers/top_ups/top_ups_facade.h"
 
 namespace zandrel {
 
@@ -10,6 +15,10 @@ void TopUpsModule(Kernel& kernel) {
   BindToTemplate<FirstTopUpPanelView>(kernel, "offers/top_ups/first_top_up");
   BindToTemplate<LobbyChargeCashButtonView>(kernel, "offers/top_ups/charge_cash_button");
   BindToTemplate<ChargeCashView>(kernel, "offers/top_ups/charge_cash");
+  // A tier's claim marks it claimed and mails its awards.
+  kernel.Get<UnheardWrites>().Name<ClaimChargeCashMailCommand>(
+      {&kernel.Get<ReadAgain<GetChargeCashInfoQueueCommand>>()},
+      [&kernel] { kernel.Get<ChargeCashFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
