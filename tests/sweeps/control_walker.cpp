@@ -42,6 +42,7 @@
 #include "framework/text/strings.h"
 #include "net/lanes.h"
 #include "net/protocol_log.h"
+#include "net/unheard_writes.h"
 #include "tests/sweeps/entry_reader.h"
 #include "ui/lists/recyclable_scroll_rect.h"
 #include "ui/touch/touch_effects.h"
@@ -95,10 +96,10 @@ struct NotDone {};
 constexpr const char* kBeforeLost = "before-lost";
 constexpr const char* kAfterLost = "after-lost";
 // How long the game may take to tell of a call whose connection was cut: it heard at once. And how long after the
-// panel it may take to show what the server holds: a write that went unheard is done within half a minute of its
-// sending or never, and is read again by then at the latest.
+// panel it may take to show what the server holds: a write that went unheard is done by then or never, and is read
+// again by then at the latest.
 constexpr double kPanelWait = 3;
-constexpr double kLostSettling = 31;
+constexpr double kLostSettling = UnheardWrites::kSettleSeconds + 1;
 constexpr std::size_t kMostStaleNamed = 4;
 
 using ControlKey = ControlWalker::Key;
