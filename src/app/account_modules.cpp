@@ -4,6 +4,7 @@
 #include "app/logout_observer.h"
 #include "app/model/account_handover.h"
 #include "app/model/account_info.h"
+#include "app/model/account_steps.h"
 #include "app/model/auth_code_generator.h"
 #include "app/model/currency_caps.h"
 #include "app/model/device_id.h"
@@ -12,6 +13,9 @@
 #include "app/model/time_unit_parser.h"
 #include "framework/inject/kernel.h"
 #include "net/protocol_hooks.h"
+#include "net/protocols/account/defines.h"
+#include "net/protocols/account/login.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -21,6 +25,23 @@ void AccountDataModule(Kernel& kernel) {
   kernel.BindEach<CurrencyDefineProtocolModel, CurrencyDefineParser>();
   kernel.Get<ProtocolHooks>().PlayerId = [&kernel] { return kernel.Get<AccountInfo>().PlayerId(); };
   kernel.Get<ProtocolHooks>().BuildNumber = GameVersionGetter::GetSVNNumber;
+
+  // What the start sends as it signs in, and the settings' sign-ins: none shows on a screen until the next start reads
+  // it again, and each that must be done is sent again until it is answered.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.NameUnseen<CreateAccountCommand, LoginWithUserIdCommand>(
+      "the start signs in before any screen shows the account, and signs in anew when the player tries again");
+  unheard.NameUnseen<UpdatePlayerClientVersionProtocolCommand, UpdateDeviceInfoCommand>(
+      "a record of the game's version and the device's token, which no screen shows");
+  unheard.NameUnseen<UpdatePlayerLangCommand>(
+      "the language of the server's texts, sent again until it is answered; the game shows its own choice");
+  unheard.NameUnseen<SetClientDefineStateCommand>("which tables the game holds, which the next start compares again");
+  unheard.NameUnseen<BindAccountUserIDCommand, RevokeAccountCommand>(
+      "the settings show a sign-in linked, or an account removed, only once the server has answered; the player tries "
+      "again otherwise");
+
+  // What an award, or a price, may change of the player's own.
+  unheard.AddAwardReads(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand>());
 }
 
 void TimeModule(Kernel& kernel) {

@@ -8,6 +8,7 @@
 #include "app/login/login_views.h"
 #include "app/login/server_status_handler.h"
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "app/model/trivia.h"
 #include "app/naming/create_name_dialog.h"
 #include "app/naming/create_name_facade.h"
@@ -16,6 +17,7 @@
 #include "app/platform/ads_facade.h"
 #include "app/platform/ads_views.h"
 #include "app/platform/sandbox_services.h"
+#include "app/platform/sandbox_store.h"
 #include "app/platform/sign_in_facade.h"
 #include "app/platform/store_iap_handler.h"
 #include "app/platform/store_iap_presenters.h"
@@ -32,6 +34,11 @@
 #include "framework/launch_options.h"
 #include "framework/view/view_bindings.h"
 #include "net/unheard_writes.h"
+#include "net/protocols/account/ads.h"
+#include "net/protocols/account/profile.h"
+#include "net/protocols/rewards/gifts.h"
+#include "net/unheard_writes.h"
+#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -51,6 +58,15 @@ void PlatformServicesModule(Kernel& kernel) {
   if (!LaunchOptions::Current().Sandbox) return BindServices<UnavailableServices>(kernel);
   BindServices<SandboxServices>(kernel);
   BindToLazyViewFactory<SandboxSheetView, LobbySystemCanvasAttr>(kernel, "app/sandbox_sheet");
+  // The sandbox stands for the device's store: a receipt issued unheard waits among those that the purchases' restore
+  // asks for, and the purchase dialog that it paid for closes, since its goods may be paid. Asking for the receipts
+  // changes nothing.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<IssueSandboxReceiptCommand>(UnheardReads(), [&kernel] {
+    PurchaseDialogFacade& dialog = kernel.Get<PurchaseDialogFacade>();
+    if (dialog.IsOpen()) dialog.Hide();
+  });
+  unheard.NameUnseen<GetSandboxReceiptsCommand>("a read of the device's store's receipts, named as if it wrote");
 }
 
 void PlayerModifyNameModule(Kernel& kernel) {
@@ -58,13 +74,15 @@ void PlayerModifyNameModule(Kernel& kernel) {
   BindToLazyViewFactory<PlayerModifyNameDialogView, PlayerModifyNameCanvasAttr>(kernel, "app/modify_name");
   // A change of name may cost diamonds, and prices the next.
   kernel.Get<UnheardWrites>().Name<ModifyPlayerNameCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetPlayerNameQueueCommand>>()},
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerNameQueueCommand>(),
       [&kernel] { kernel.Get<PlayerModifyNameFacade>().ShowAsRead(); });
 }
 
 void AdsModule(Kernel& kernel) {
   kernel.BindEach<AdsFacade, CompositeAdsPlayer, LevelPlayAdapter>();
   BindToTemplate<WaitForDownloadADView>(kernel, "app/wait_for_ad");
+
+  kernel.Get<UnheardWrites>().NameUnseen<LogPlayerAdsErrorCommand>("a log of an advert that failed to play");
 }
 
 void ThirdPartyLoginToolModule(Kernel& kernel) {
@@ -75,6 +93,9 @@ void WebModule(Kernel& kernel) {
   kernel.BindEach<WebFacade, WebLinkTriggerHandler>();
   WebPageModule(kernel);
   BindToLazyViewFactory<WebView, DialogCanvasAttr>(kernel, "app/web_view");
+
+  // A gift card exchanged pays its awards.
+  kernel.Get<UnheardWrites>().Name<ExchangeGiftCardCommand>(UnheardReads::OfAwards());
 }
 
 void WebPageModule(Kernel& kernel) {
@@ -113,6 +134,8 @@ void LoginSceneModule(Kernel& kernel) {
 void PlayerCreateNameModule(Kernel& kernel) {
   kernel.Bind<PlayerCreateNameFacade>();
   BindToLazyViewFactory<PlayerCreateNameDialogView, DialogCanvasAttr>(kernel, "app/create_name");
+
+  kernel.Get<UnheardWrites>().Name<CreatePlayerNameCommand>(UnheardReads::Of<GetPlayerNameQueueCommand>());
 }
 
 void SelectLanguageModule(Kernel& kernel) {

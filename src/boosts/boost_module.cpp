@@ -13,6 +13,8 @@
 #include "boosts/runes/rune_panel.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/decks/arcanes.h"
+#include "net/protocols/decks/runes.h"
 #include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
@@ -23,6 +25,10 @@ void ArcaneModule(Kernel& kernel) {
                   ArcaneUpgradeButtonPresenter>();
   BindToAssetKeyViewFactory<ArcaneMainView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_list");
   BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
+  // A level costs credits and raises the player's level.
+  kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand,
+                       GetPlayerAllArcanesInfoQueueCommand>());
   BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
   // A level costs credits and raises the player's level; the panels show the level and the next one's price.
   kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(

@@ -1,5 +1,6 @@
 #include "decks/deck_module.h"
 
+#include "app/model/account_steps.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/model/deck_hooks.h"
 #include "decks/bag/deck_menus.h"
@@ -8,12 +9,14 @@
 #include "decks/bag/swap_panel.h"
 #include "decks/cooling/cooling_bag_handlers.h"
 #include "decks/cooling/cooling_hero_bag.h"
+#include "decks/cooling/cooling_hero_bag_facade.h"
 #include "decks/copy_bag_hero_observer.h"
 #include "decks/main_bag/main_bag_data.h"
 #include "decks/main_bag/main_bag_handlers.h"
 #include "decks/main_bag/main_bag_presenter.h"
 #include "decks/main_hero_bag_facade.h"
 #include "decks/model/cooling_decks.h"
+#include "decks/model/deck_states.h"
 #include "decks/model/deck_steps.h"
 #include "decks/model/decks.h"
 #include "decks/model/hero_bag_parser.h"
@@ -25,6 +28,11 @@
 #include "decks/widgets/cooling_team_widgets.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "heroes/model/player_heroes.h"
+#include "net/protocols/decks/cooling_decks.h"
+#include "net/protocols/decks/deck_states.h"
+#include "net/protocols/decks/decks.h"
+#include "net/protocols/heroes/heroes.h"
 #include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
@@ -34,6 +42,11 @@ void CoolingDeckModule(Kernel& kernel) {
   kernel.BindEach<CoolingHeroBagSetter, CoolingHeroBagFacade, OpenCoolingHeroBagDataBuilder, CoolingHeroBagLocalModel,
                   CoolingHeroBagSwitchArcaneHandler, CoolingHeroBagSwitchMasteryHandler, CoolingHeroBagEditHeroHandler,
                   CoolingHeroBagSwitchArcaneBuilder>();
+  kernel.Get<UnheardWrites>()
+      .Name<SwitchCoolingMasteryCommand, SwitchCoolingArcaneCommand, SwapCoolingHeroCommand,
+            PutHeroToCoolingDeckCommand, RemoveCoolingDeckHeroCommand, SetCoolingDeckSetCommand,
+            SetCoolingDeckSingleHeroEvoStateCommand, SwapCoolingDeckHeroCommand, ClearCoolingDeckCommand>(
+          UnheardReads(), [&kernel] { kernel.Get<CoolingHeroBagFacade>().ShowAsRead(); });
 }
 
 void MainHeroBagModule(Kernel& kernel) {
@@ -42,6 +55,8 @@ void MainHeroBagModule(Kernel& kernel) {
                   SwapBagHeroPresenter, HeroBagModifyDeckNameHandler, HeroBagUnlockDeckHandler>();
   // Another feature's deck lies under the panels that it shares with this one.
   BindToLazyViewFactory<HeroBagView, HeroBagCanvasAttr>(kernel, "decks/hero_bag");
+  kernel.Get<UnheardWrites>().ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>(
+      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
   BindToLazyViewFactory<SwapBagHeroView, HeroBagCanvasAttr>(kernel, "decks/swap_hero");
   BindToLazyViewFactory<HeroBagSelectDeckDropListView, HeroBagCanvasAttr>(kernel, "decks/deck_list");
   BindToLazyViewFactory<CardSetOperatorMenuView, HeroBagCanvasAttr>(kernel, "decks/deck_actions");
@@ -77,18 +92,21 @@ void DeckModule(Kernel& kernel) {
   boosts.CoolingBoostArcanes = [cooling](CoolingDeckType deckType) { return cooling().GetBoostArcanes(deckType); };
 
   // Which deck battles use, and its heroes, form and talents, are read again; the bag shows and edits that deck.
-  kernel.Get<UnheardWrites>()
-      .Name<SetCurrentDeckCommand, SetDeckSetCommand, PutHeroToDeckCommand, RemoveDeckHeroCommand, SwapDeckHeroCommand,
-            ClearDeckHeroCommand, SetSingleHeroEvoStateCommand, SetMasterySetCommand>(
-          {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
-          [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<SetCurrentDeckCommand, SetDeckSetCommand, PutHeroToDeckCommand, RemoveDeckHeroCommand,
+               SwapDeckHeroCommand, ClearDeckHeroCommand, SetSingleHeroEvoStateCommand, SetMasterySetCommand>(
+      UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand>(),
+      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
   // The current deck's arcane, read with the deck; its panels show which is in use.
-  kernel.Get<UnheardWrites>().Name<SwitchCurrentArcaneCommand>(
-      {&kernel.Get<ReadAgain<GetCurrentDeckInfoQueueCommand>>(), &kernel.Get<ReadAgain<GetDeckQueueCommand>>()},
-      [&kernel] {
-        kernel.Get<MainHeroBagFacade>().RefreshPanel();
-        kernel.Get<ArcaneFacade>().ShowChoiceAsRead();
-      });
+  unheard.Name<SwitchCurrentArcaneCommand>(UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand>(),
+                                           [&kernel] {
+                                             kernel.Get<MainHeroBagFacade>().RefreshPanel();
+                                             kernel.Get<ArcaneFacade>().ShowChoiceAsRead();
+                                           });
+  // A deck's name, and its unlock, which costs diamonds, with the decks' states.
+  unheard.Name<ModifyDeckNameCommand, UnlockDeckCommand>(
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerDeckStatesQueueCommand>(),
+      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
 }
 
 void HeroBagModule(Kernel& kernel) {
@@ -96,7 +114,12 @@ void HeroBagModule(Kernel& kernel) {
                   HeroBagPoolDataBuilder, HeroBagSwapHeroHandler, HeroBagCopyPasteHandler>();
 }
 
-void PlayerBagModule(Kernel& kernel) { kernel.Bind<PlayerBagFacade>(); }
+void PlayerBagModule(Kernel& kernel) {
+  kernel.Bind<PlayerBagFacade>();
+  // The bag's dot tells of heroes that can level up.
+  kernel.Get<UnheardWrites>().ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>(
+      [&kernel] { kernel.Get<PlayerBagFacade>().RefreshBagHint(); });
+}
 
 void CoolingTeamWidgetsModule(Kernel& kernel) {
   kernel.BindEach<SelectTeamDoubleCheckDialogPresenter, CheckCoolingDeckStateBeforeStartBattleHandler>();

@@ -1,5 +1,6 @@
 #include "heroes/hero_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/detail/card_popups.h"
 #include "heroes/detail/card_presenter.h"
@@ -9,7 +10,11 @@
 #include "heroes/growth/evo_intro.h"
 #include "heroes/growth/evolution.h"
 #include "heroes/hero_card_detail_facade.h"
+#include "heroes/model/hero_skins.h"
+#include "heroes/model/player_heroes.h"
 #include "heroes/portrait_test_facade.h"
+#include "net/protocols/heroes/heroes.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -33,6 +38,15 @@ void HeroModule(Kernel& kernel) {
   BindToLazyViewFactory<DoubleCheckPhotoView, HeroDialogCanvasAttr>(kernel, "heroes/hero_photo");
   BindToAssetKeyViewFactory<CardLevelUpPageView, HeroDialogCanvasAttr>(kernel, "heroes/hero_level_up");
   BindToAssetKeyViewFactory<HeroSkillEffectDescriptionView, HeroDialogCanvasAttr>(kernel, "heroes/hero_keywords");
+
+  // A level or an evolution costs credits or evolution coins and raises the player's level; the hero's card shows
+  // them as the heroes are read again.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<LevelUpHeroCommand, UnlockEvoHeroCommand, EvoLevelUpHeroCommand>(
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllHeroesInfoQueueCommand>());
+  unheard.Name<SetLobbyHeroCommand>(UnheardReads::Of<GetLobbyHeroQueueCommand>());
+  unheard.ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>(
+      [&kernel] { kernel.Get<HeroCardDetailFacade>().RefreshPanel(); });
 }
 
 }  // namespace zandrel

@@ -22,6 +22,9 @@
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"
+#include "net/protocols/account/profile.h"
+#include "net/protocols/lobby/lobby.h"
+#include "net/protocols/lobby/notifications.h"
 #include "net/unheard_writes.h"
 #include "rewards/claim/notification_goods_facade.h"
 #include "rewards/widgets/flying_resources.h"
@@ -37,15 +40,16 @@ void LobbyBarsModule(Kernel& kernel) {
   BindToTemplate<LowerMenuBarView>(kernel, "lobby/lower_bar");
   BindToLazyViewFactory<PerformFlyingResourceView, ClaimRewardPerformanceCanvasAttr>(kernel, "lobby/flights");
   BindToAssetKeyViewFactory<PlayerLevelUpPageView, LevelUpDialogCanvasAttr>(kernel, "lobby/level_up");
-  // The bars show the balances and the player's level as they are read again after any write that went unheard.
+  // The bars show the balances and the player's level as they are read again.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-  unheard.ShowAfterRead(&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), [&kernel] {
+  unheard.ShowAfterRead<GetPlayerCurrencyQueueCommand>([&kernel] {
     CurrencyBarFacade& bar = kernel.Get<CurrencyBarFacade>();
     bar.RefreshCurrencyWhenSpend();
     bar.RefreshCurrencyWithFlyAnim();
   });
-  unheard.ShowAfterRead(&kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-                        [&kernel] { kernel.Get<PlayerInfoBarFacade>().UpdatePlayerInfoDirectly(); });
+  unheard.ShowAfterRead<GetMasterInfoQueueCommand>(
+      [&kernel] { kernel.Get<PlayerInfoBarFacade>().UpdatePlayerInfoDirectly(); });
+  unheard.ShowAfterRead<GetPlayerNameQueueCommand>([&kernel] { kernel.Get<PlayerInfoBarFacade>().UpdatePlayerName(); });
 }
 
 void LobbyPageModule(Kernel& kernel) {
@@ -63,6 +67,9 @@ void LobbyPageModule(Kernel& kernel) {
 void LobbyNoticesModule(Kernel& kernel) {
   kernel.BindEach<MaintenanceFacade, NotificationGoodsFacade, RatingsAppFacade, SetAsideFilesFacade>();
   WebAnnouncementModule(kernel);
+
+  kernel.Get<UnheardWrites>().NameUnseen<DismissNotificationCommand, SetRatingsAppCommand>(
+      "a notice seen, or the rating asked for: at worst the next start shows it once more");
 }
 
 void GameManualModule(Kernel& kernel) {
@@ -73,6 +80,8 @@ void GameManualModule(Kernel& kernel) {
 void PlayerGameSettingModule(Kernel& kernel) {
   kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
   BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
+
+  kernel.Get<UnheardWrites>().Name<SetAllowSpectateStateCommand>(UnheardReads::Of<GetPlayerOptionsQueueCommand>());
 }
 
 void WebAnnouncementModule(Kernel& kernel) {

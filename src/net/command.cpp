@@ -9,17 +9,17 @@
 namespace zandrel {
 namespace {
 
-std::vector<CallName>& Calls() {
-  static std::vector<CallName> calls;
+std::vector<ListedCall>& Calls() {
+  static std::vector<ListedCall> calls;
   return calls;
 }
 
 }  // namespace
 
-const std::vector<CallName>& EveryCall() { return Calls(); }
+const std::vector<ListedCall>& EveryCall() { return Calls(); }
 
-bool JoinEveryCall(CallName call) {
-  if (std::ranges::none_of(Calls(), [&](const CallName& each) { return each.Path == call.Path; })) {
+bool JoinEveryCall(ListedCall call) {
+  if (std::ranges::none_of(Calls(), [&](const ListedCall& each) { return each.Path == call.Path; })) {
     Calls().push_back(call);
   }
   return true;

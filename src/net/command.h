@@ -40,13 +40,13 @@ constexpr CallKind KindOfCall(std::string_view path) {
 }
 
 // A call as the program knows it, for the checks that go over every call.
-struct CallName {
+struct ListedCall {
   std::string_view Path;
   CallKind Kind = CallKind::Write;
 };
 // Every command that the program can send: each joins as the program starts, once any code of it builds one.
-const std::vector<CallName>& EveryCall();
-bool JoinEveryCall(CallName call);
+const std::vector<ListedCall>& EveryCall();
+bool JoinEveryCall(ListedCall call);
 
 using ErrorCallback = Callback<const std::exception&>;
 // Reads an answer's body, or throws, and returns the action that hands it to the caller.

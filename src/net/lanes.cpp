@@ -8,7 +8,6 @@
 #include "engine/net/http_client.h"
 #include "framework/files/files.h"
 #include "framework/inject/kernel.h"
-#include "net/protocol_hooks.h"
 #include "net/unheard_writes.h"
 
 namespace zandrel {
@@ -46,9 +45,6 @@ void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
 void ProtocolLanes::RecoverFailedRequests() {
   const Handle self(this);
   const bool isAnyWriteUnheard = std::ranges::any_of(failed_, &FailedCall::IsUnheardWrite);
-  const bool isAnyUnnamed = std::ranges::any_of(failed_, [&](const FailedCall& failed) {
-    return failed.IsUnheardWrite() && !unheard_->IsNamed(failed.Entry.Path);
-  });
   for (const FailedCall& failed : std::exchange(failed_, {})) {
     if (!self || !kernel_) return;
     const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
@@ -60,9 +56,7 @@ void ProtocolLanes::RecoverFailedRequests() {
   }
   // Read once the failed reads have gone again, and the writes that a recovery sends again, so that it hears what they
   // did too. A read that fails waits for the panel as any does, until the connection is back.
-  if (!isAnyWriteUnheard || !self || !kernel_) return;
-  unheard_->ReadAgain();
-  if (isAnyUnnamed) hooks_->ReadAfterUnheardWrite();
+  if (isAnyWriteUnheard && self && kernel_) unheard_->ReadAgain();
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {
@@ -147,7 +141,7 @@ void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int s
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   failed_.push_back({lane, entry, status});
-  if (failed_.back().IsUnheardWrite() && unheard_->IsNamed(entry.Path)) {
+  if (failed_.back().IsUnheardWrite()) {
     const TimeSpan doneBy = isAnswered ? SystemClock::Monotonic()
                                        : QueueOf_(lane).SentAt + TimeSpan::FromSeconds(UnheardWrites::kSettleSeconds);
     unheard_->OnUnheard(entry.Path, entry.Origin, doneBy);

@@ -119,7 +119,6 @@ class ProtocolLanes : public Trackable {
                    bool isConnectionFault = true);
 
   Handle<Kernel> kernel_;
-  Inject<ProtocolHooks> hooks_;
   Inject<UnheardWrites> unheard_;
   std::array<Queue, 3> queues_;
   Recovery currentRecovery_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/checked.h"
 #include "framework/inject/kernel.h"
+#include "net/lanes.h"
 
 namespace zandrel {
 namespace {
@@ -16,8 +17,10 @@ void ProtocolPollingSender::StartPolling() {
   sendOnAwake_ ? Send_() : ScheduleSend_();
 }
 
+// A poll still out when its poller stops ends for no one: the step may have been handed to another poller since.
 void ProtocolPollingSender::StopPolling() {
   isPolling_ = false;
+  isWaiting_ = false;
   eventInvoker_.CancelAllInvoke();
 }
 
@@ -27,10 +30,13 @@ void ProtocolPollingSender::ScheduleSend_() {
 
 void ProtocolPollingSender::Send_() {
   ScheduleSend_();
-  if (!step_) return;
+  if (!step_ || isWaiting_ || (isHeld_ && isHeld_())) return;
+  isWaiting_ = true;
   step_->RegisterOnEndOfExecuted([this] {
+    isWaiting_ = false;
     if (isPolling_) listener_();
   });
+  step_->RegisterOnFailOfExecuted([this] { isWaiting_ = false; });
   step_->Execute();
 }
 
@@ -42,7 +48,9 @@ PollingSender::PollingSender()
           {20, kAtOnce},          // UpdateLoginTime
           {5, kAfterOnePeriod},   // GuildEvent
           {10, kAfterOnePeriod},  // GiftBox
-      }} {}
+      }} {
+  for (ProtocolPollingSender& sender : senders_) sender.SetHold([this] { return lanes_->CountFailedRequests() > 0; });
+}
 
 void PollingSender::RegisterOnReceivedProtocolEvent(Callback<> listener, PollingSendType type) {
   Find_(type).RegisterOnReceivedProtocolEvent(std::move(listener));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "framework/time/event_invoker.h"
 #include "net/steps.h"
@@ -9,6 +10,7 @@
 namespace zandrel {
 
 class Kernel;
+class ProtocolLanes;
 
 enum class PollingSendType {
   FriendInviteBattle,
@@ -19,12 +21,16 @@ enum class PollingSendType {
   GiftBox,
 };
 
+// A poll goes out only once the one before it has ended, and not while a failed call waits for the player to confirm
+// the connection panel: a poll whose read waits there is sent again once, as the panel is confirmed, however long the
+// panel stood.
 class ProtocolPollingSender {
  public:
   ProtocolPollingSender(float periodSeconds, bool sendOnAwake)
       : periodSeconds_(periodSeconds), sendOnAwake_(sendOnAwake) {}
 
   void SetStep(BaseContinuouslySendQueuedCommand& step) { step_ = &step; }
+  void SetHold(std::function<bool()> isHeld) { isHeld_ = std::move(isHeld); }
   void RegisterOnReceivedProtocolEvent(Callback<> listener) { listener_ = std::move(listener); }
   void StartPolling();
   void StopPolling();
@@ -37,6 +43,8 @@ class ProtocolPollingSender {
   float periodSeconds_;
   bool sendOnAwake_;
   bool isPolling_ = false;
+  bool isWaiting_ = false;  // For the poll sent last to end.
+  std::function<bool()> isHeld_;
   BaseContinuouslySendQueuedCommand* step_ = nullptr;
   Callback<> listener_;
   EventInvoker eventInvoker_;
@@ -58,6 +66,7 @@ class PollingSender {
   ProtocolPollingSender& Find_(PollingSendType type);
 
   std::array<ProtocolPollingSender, 6> senders_;
+  Inject<ProtocolLanes> lanes_;
 };
 
 class PollingSenderFacade {

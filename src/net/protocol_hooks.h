@@ -16,10 +16,6 @@ struct ProtocolHooks {
   std::function<DateTime()> ServerTime;   // For cool-downs.
   std::function<int()> BuildNumber;       // For the define cache.
   Callback<> NeedForceUpdate;             // Every cache of defines is to clear itself.
-  // A write went unheard, as an answer lost or unusable, so the server may have done it: once the player has confirmed
-  // the connection panel, what such a write may have changed there, the balances first, is read again. The write itself
-  // is never sent again for it.
-  Callback<> ReadAfterUnheardWrite;
 };
 
 }  // namespace zandrel

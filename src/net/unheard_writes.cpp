@@ -16,19 +16,51 @@ std::set<std::string, std::less<>>& EveryNamed() {
 
 }  // namespace
 
+UnheardReads UnheardReads::Of(const std::vector<QueuedCommandSequenceTrigger::Step>& steps) {
+  std::vector<Appender> appenders;
+  for (const QueuedCommandSequenceTrigger::Step& step : steps) {
+    appenders.push_back([step](std::vector<BaseContinuouslySendQueuedCommand*>& all) { all.push_back(step.Pointer); });
+  }
+  return UnheardReads(std::move(appenders));
+}
+
+UnheardReads UnheardReads::OfAwards() {
+  return UnheardReads({[](std::vector<BaseContinuouslySendQueuedCommand*>& steps) {
+    Inject<UnheardWrites>()->AwardReads().AppendTo_(steps);
+  }});
+}
+
+UnheardReads UnheardReads::operator+(const UnheardReads& other) const {
+  std::vector<Appender> appenders = appenders_;
+  appenders.insert(appenders.end(), other.appenders_.begin(), other.appenders_.end());
+  return UnheardReads(std::move(appenders));
+}
+
+void UnheardReads::AppendTo_(std::vector<BaseContinuouslySendQueuedCommand*>& steps) const {
+  for (const Appender& append : appenders_) append(steps);
+}
+
+std::vector<BaseContinuouslySendQueuedCommand*> UnheardReads::Resolve() const {
+  std::vector<BaseContinuouslySendQueuedCommand*> all;
+  AppendTo_(all);
+  std::vector<BaseContinuouslySendQueuedCommand*> steps;
+  for (BaseContinuouslySendQueuedCommand* step : all) {
+    if (std::ranges::find(steps, step) == steps.end()) steps.push_back(step);
+  }
+  return steps;
+}
+
 const std::set<std::string, std::less<>>& UnheardWrites::NamedInAnyScene() { return EveryNamed(); }
 
-void UnheardWrites::Name_(std::vector<std::string_view> paths, std::vector<Step> reads, Callback<> showAgain,
+void UnheardWrites::Name_(std::vector<std::string_view> paths, UnheardReads reads, Callback<> showAgain,
                           std::string why) {
   const auto naming = std::make_shared<const Naming>(Naming{std::move(reads), std::move(showAgain), std::move(why)});
   for (const std::string_view path : paths) {
+    // One naming for each write, or the later would silently replace what the earlier's feature shows.
+    if (namings_.contains(path)) LogError(std::string(path) + " is named twice");
     namings_[std::string(path)] = naming;
     EveryNamed().emplace(path);
   }
-}
-
-void UnheardWrites::ShowAfterRead(Step read, Callback<> show) {
-  readShows_.emplace_back(read.Pointer, std::move(show));
 }
 
 bool UnheardWrites::IsPending(std::string_view path) const {
@@ -48,19 +80,38 @@ void UnheardWrites::WhenSettledFrom(std::uint64_t cause, Callback<> then) {
   Wait_([this, cause] { return IsPendingFrom(cause); }, std::move(then));
 }
 
+void UnheardWrites::WhenReadFrom(std::uint64_t cause, Callback<> then) {
+  waiters_.push_back(
+      {[cause](const std::vector<std::uint64_t>& read) { return std::ranges::find(read, cause) != read.end(); },
+       std::move(then)});
+}
+
 void UnheardWrites::Wait_(std::function<bool()> isPending, Callback<> then) {
   if (!isPending()) return then();
-  waiters_.push_back({std::move(isPending), std::move(then)});
+  waiters_.push_back({[isPending = std::move(isPending)](const auto&) { return !isPending(); }, std::move(then)});
+}
+
+void UnheardWrites::RunWaiters_(const std::vector<std::uint64_t>& causesRead) {
+  for (std::size_t index = 0; index < waiters_.size();) {
+    if (!waiters_[index].IsDone(causesRead)) {
+      ++index;
+      continue;
+    }
+    const Callback<> then = std::move(waiters_[index].Then);
+    waiters_.erase(waiters_.begin() + static_cast<std::ptrdiff_t>(index));
+    then();
+  }
 }
 
 void UnheardWrites::OnUnheard(std::string_view path, std::uint64_t cause, TimeSpan doneBy) {
   const auto found = namings_.find(path);
   if (found == namings_.end()) {
-    LogError(std::string(path) + " went unheard, and names no reads that show what it may have changed");
+    LogWarn(std::string(path) + " went unheard, and names no reads that show what it may have changed");
     return;
   }
   if (!found->second->WhyUnseen.empty()) return;
   unheard_.push_back({std::string(path), cause, doneBy});
+  for (const Callback<std::uint64_t>& listener : std::vector(onUnheard_)) listener(cause);
 }
 
 void UnheardWrites::ReadAgain() {
@@ -78,44 +129,41 @@ void UnheardWrites::ReadIfUnsettled() {
 
 // Each read that the unheard writes name goes once, in the order first named, and each screen shows again once.
 void UnheardWrites::Read_() {
-  std::vector<Step> reads;
+  UnheardReads named;
   std::vector<const Naming*> namings;
   for (Unheard& write : unheard_) {
     write.IsBeingRead = true;
     const Naming* naming = namings_.at(write.Path).get();
     if (std::ranges::find(namings, naming) != namings.end()) continue;
     namings.push_back(naming);
-    for (const Step& read : naming->Reads) {
-      if (std::ranges::none_of(reads, [&](const Step& each) { return each.Pointer == read.Pointer; })) {
-        reads.push_back(read);
-      }
-    }
+    named = named + naming->Reads;
   }
+  const std::vector<BaseContinuouslySendQueuedCommand*> reads = named.Resolve();
   isReading_ = true;
   invoker_.CancelInvoke(this, &UnheardWrites::ReadWhenSettled_);
   const TimeSpan readAt = SystemClock::Monotonic();
   const auto shown = [this, readAt, reads, namings] { Shown_(readAt, reads, namings); };
   if (reads.empty()) return shown();
-  chain_.Run(reads, shown);
+  chain_.Run({reads.begin(), reads.end()}, shown);
 }
 
-void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<Step>& reads, const std::vector<const Naming*>& namings) {
+void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<BaseContinuouslySendQueuedCommand*>& reads,
+                           const std::vector<const Naming*>& namings) {
   isReading_ = false;
+  std::vector<std::uint64_t> causesRead;
+  for (const Unheard& write : unheard_) {
+    if (write.IsBeingRead) causesRead.push_back(write.Cause);
+  }
   std::erase_if(unheard_, [&](const Unheard& write) { return write.IsBeingRead && readAt >= write.DoneBy; });
   for (Unheard& write : unheard_) write.IsBeingRead = false;
-  for (const auto& [read, show] : readShows_) {
-    if (std::ranges::any_of(reads, [&](const Step& each) { return each.Pointer == read; })) show();
+  for (const auto& [shown, show] : readShows_) {
+    const auto isRead = [&](BaseContinuouslySendQueuedCommand* step) {
+      return std::ranges::find(reads, step) != reads.end();
+    };
+    if (std::ranges::any_of(shown.Resolve(), isRead)) show();
   }
   for (const Naming* naming : namings) naming->ShowAgain();
-  for (std::size_t index = 0; index < waiters_.size();) {
-    if (waiters_[index].IsPending()) {
-      ++index;
-      continue;
-    }
-    const Callback<> then = std::move(waiters_[index].Then);
-    waiters_.erase(waiters_.begin() + static_cast<std::ptrdiff_t>(index));
-    then();
-  }
+  RunWaiters_(causesRead);
   if (std::exchange(isReadQueued_, false)) return ReadAgain();
   if (unheard_.empty()) return;
   // What came too soon is read again once it can no longer come before the server has done the write.

@@ -4,6 +4,9 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/rewards/battle_award.h"
+#include "net/protocols/rewards/fire_chests.h"
+#include "net/unheard_writes.h"
 #include "rewards/claim/chest_performance.h"
 #include "rewards/claim/classification.h"
 #include "rewards/claim/fire_chest_performance.h"
@@ -11,6 +14,7 @@
 #include "rewards/claim/refresh_reward_data_handler.h"
 #include "rewards/claim/skippable_queue.h"
 #include "rewards/claim_flow_facade.h"
+#include "rewards/model/fire_chests.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -42,6 +46,10 @@ void ClaimRewardPerformanceModule(Kernel& kernel) {
   BindView<PreviewRewardsView>(kernel, "reward_preview");
   BindView<ClaimChestRemainRewardAmountView>(kernel, "cards_left");
   BindView<SkipRewardPerformanceView>(kernel, "skip_rewards");
+
+  // A battle's awards and its fire chest.
+  kernel.Get<UnheardWrites>().Name<ClaimFireChestCommand, ReplaceNextFireChestRewardCommand, ClaimBattleAwardCommand>(
+      UnheardReads::Of<GetFireChestStateQueueCommand>() + UnheardReads::OfAwards());
 }
 
 }  // namespace zandrel

@@ -1,6 +1,15 @@
 #include "store/store_module.h"
 
+#include "engine/base/cause.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/store/cash.h"
+#include "net/protocols/store/chest_store.h"
+#include "net/protocols/store/daily_store.h"
+#include "net/protocols/store/emoticon_store.h"
+#include "net/unheard_writes.h"
+#include "offers/model/gift_packs.h"
+#include "offers/model/milestones.h"
+#include "offers/model/monthly_cards.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_hint_facade.h"
 #include "store/page/store_loading.h"
@@ -17,6 +26,33 @@
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
+
+namespace {
+
+// A purchase pays a price and gives goods, of any award's kind. The purchase dialog that sent a write whose answer went
+// unheard offers nothing until what the server holds is shown.
+void NameUnheardWrites(Kernel& kernel) {
+  kernel.Get<UnheardWrites>().RegisterOnUnheard([&kernel](std::uint64_t cause) {
+    PurchaseDialogPresenter& dialog = kernel.Get<PurchaseDialogPresenter>();
+    if (cause == Cause::kNone || cause != dialog.LastPurchaseCause()) return;
+    dialog.HoldPurchase();
+    UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+    unheard.WhenReadFrom(cause, [&kernel] { kernel.Get<PurchaseDialogPresenter>().CloseHeld(); });
+    unheard.WhenSettledFrom(cause, [&kernel] { kernel.Get<PurchaseDialogPresenter>().ReleasePurchase(); });
+  });
+  // The offers that the page shows.
+  kernel.Get<UnheardWrites>().ShowAfterRead(
+      UnheardReads::Of<GetDailyGiftPackInfoQueueCommand, GetRecommendPackInfoQueueCommand,
+                       GetEventGiftPackPurchaseInfoQueueCommand, GetMilestoneStoreStateQueueCommand,
+                       GetMonthlyCardStatesQueueCommand>(),
+      [&kernel] { kernel.Get<StoreFacade>().ShowAsRead(); });
+  kernel.Get<UnheardWrites>()
+      .Name<PurchasePersistentGoodsCommand, PurchaseChestGoodsCommand, PurchaseHeroPoolChestGoodsCommand,
+            PurchaseDailyStoreGoodsCommand, RefreshDailyStoreCommand, PurchaseEmoticonGoodsCommand>(
+          UnheardReads::OfAwards(), [&kernel] { kernel.Get<StoreFacade>().ShowAsRead(); });
+}
+
+}  // namespace
 
 void StoreModule(Kernel& kernel) {
   kernel.BindEach<StoreFacade, FirstTimeEnterStoreHandler, OpenStoreProtocolSender, StorePageStayHandler,
@@ -45,6 +81,7 @@ void StoreModule(Kernel& kernel) {
   BindToTemplate<StoreInfoView>(kernel, "store/store_info");
   // Over the evolution store's, the odds' and the restore's views on the store's dialog canvas.
   BindToLazyViewFactory<PurchaseDialogView, StoreDialogCanvasAttr>(kernel, "store/purchase_dialog");
+  NameUnheardWrites(kernel);
 }
 
 }  // namespace zandrel

@@ -211,8 +211,7 @@ TEST_F(LanesTest, TheReadsThatTheUnheardWritesNameGoOnceThePlayerConfirms) {
   auto& unheard = kernel_->Get<UnheardWrites>();
   std::vector<std::string> shown;
   const auto show = [&](const char* what) { return [&shown, what] { shown.push_back(what); }; };
-  unheard.Name<EchoCommand>({&kernel_->Get<ReadAgain<GetEchoStep>>(), &kernel_->Get<ReadAgain<GetKeptStep>>()},
-                            show("echo's screen"));
+  unheard.Name<EchoCommand>(UnheardReads::Of<GetEchoStep, GetKeptStep>(), show("echo's screen"));
   unheard.Name<QuietEchoCommand, StatusEchoCommand>({&kernel_->Get<ReadAgain<GetKeptStep>>()}, show("quiet's screen"));
   unheard.NameUnseen<KeepCommand>("a test's record, which no screen shows");
   unheard.ShowAfterRead(&kernel_->Get<ReadAgain<GetKeptStep>>(), show("kept's bar"));
@@ -298,7 +297,9 @@ TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
   auto& unheard = kernel_->Get<UnheardWrites>();
   auto& read = kernel_->Get<ReadAgain<GetKeptStep>>();
   std::vector<std::string> shown;
-  unheard.Name<KeepCommand>({&read}, [&] { shown.push_back(read.Kept); });
+  // As what an award may give, which a feature adds as it binds.
+  unheard.AddAwardReads(UnheardReads::Of<GetKeptStep>());
+  unheard.Name<KeepCommand>(UnheardReads::OfAwards(), [&] { shown.push_back(read.Kept); });
   for (const bool movesOn : {false, true}) {
     SCOPED_TRACE(movesOn ? "on another screen" : "on the same screen");
     shown.clear();
@@ -313,10 +314,13 @@ TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
     EXPECT_TRUE(unheard.IsPendingFrom(tap));
     EXPECT_FALSE(unheard.IsPendingFrom(Cause::New()));
     int settled = 0;
+    int reads = 0;
     unheard.WhenSettledFrom(tap, [&] { ++settled; });
+    unheard.WhenReadFrom(tap, [&] { ++reads; });
     lanes.RecoverFailedRequests();
     server_.Settle();
     EXPECT_THAT(shown, ElementsAre(movesOn ? "64" : "100")) << "the state of before";
+    EXPECT_EQ(reads, 1);
     EXPECT_TRUE(unheard.IsPending<KeepCommand>());
     Wait(1);  // The server does it now.
     if (movesOn) {

@@ -144,7 +144,10 @@ TEST(Polling, TheLobbysPollersKeepTheirPeriodsAndOneOutlastsABattle) {
   auto& sender = kernel.Get<PollingSender>();
   auto& facade = kernel.Get<PollingSenderFacade>();
   std::array<CountingStep, 6> steps;
-  for (int type = 0; type < 6; ++type) sender.SetStep(PollingSendType(type), steps[type]);
+  for (int type = 0; type < 6; ++type) {
+    steps[type].EndsAtOnce = true;
+    sender.SetStep(PollingSendType(type), steps[type]);
+  }
   const auto runsAfter = [&](int seconds) {
     for (int tick = 0; tick < seconds * 4; ++tick) facade.OnUpdate(0.25f);
     std::vector<int> runs;
@@ -159,11 +162,41 @@ TEST(Polling, TheLobbysPollersKeepTheirPeriodsAndOneOutlastsABattle) {
   facade.OnEnterLobbyRoom();
   EXPECT_EQ(runsAfter(2), "2 0 0 1 1 0");
   EXPECT_EQ(runsAfter(16), "5 0 0 2 4 2");
-  steps[0].End();
   facade.OnEnterBattleRoom();
   steps[0].End();
-  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(heard, 5) << "each poll answered while its poller runs";
   EXPECT_EQ(runsAfter(40), "5 0 0 4 4 2");
+}
+
+// A poll that waits for the player's confirmation of the connection panel, as a read does, or behind a write that
+// failed, as the login time's does, is not sent again meanwhile: however long the panel stood, the confirmation sends
+// the read once, and the polls go on at their period.
+TEST_F(StepsTest, APollWaitsWhileItsCallWaitsForThePanel) {
+  PollingSenderModule(*kernel_);
+  auto& sender = kernel_->Get<PollingSender>();
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  sender.SetStep(PollingSendType::FriendInviteBattle, kernel_->Get<NameStep>());
+  sender.SetStep(PollingSendType::UpdateLoginTime, kernel_->Get<VersionStep>());
+  server_.SetFault("GetPlayerName", {Fault::Kind::Fail});
+  server_.SetFault("UpdatePlayerClientVersion", {Fault::Kind::Fail});
+  const auto pollFor = [&](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      sender.OnUpdate(1);
+      server_.Settle();
+    }
+  };
+  sender.StartPolling(PollingSendType::FriendInviteBattle);
+  sender.StartPolling(PollingSendType::UpdateLoginTime);
+  pollFor(300);
+  EXPECT_EQ(CountRequests("GetPlayerName"), 1);
+  EXPECT_EQ(CountRequests("UpdatePlayerClientVersion"), 1);
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(CountRequests("GetPlayerName"), 2);
+  EXPECT_EQ(CountRequests("UpdatePlayerClientVersion"), 1);
+  pollFor(20);
+  EXPECT_EQ(CountRequests("GetPlayerName"), 6);
+  EXPECT_EQ(CountRequests("UpdatePlayerClientVersion"), 2);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 //
 // A road that a feature adds is one more entry of `kRoads`: the script that plays it, and the calls that the server's
 // log shows it making.
+#include <gmock/gmock.h>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -17,6 +20,8 @@
 #include "engine/app/app.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "net/command.h"
+#include "net/unheard_writes.h"
 #include "tests/soak/soak.h"
 #include "tests/support/driver_test.h"
 
@@ -801,6 +806,28 @@ TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, CallFaultsTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return NameOf(info); });
+
+// Each write that the game can send names what shows it again once its answer went unheard, or why it changes nothing
+// shown: the scenes that the start, the tutorials and the lobby build name theirs as their modules bind. The writes are
+// every command that the program holds, whether a road here sends it or not.
+TEST(CallFaults, EveryWriteNamesWhatShowsItsStateWhenItsAnswerGoesUnheard) {
+  {
+    Driver driver;
+    driver.Run("server tutorial 0\nallow \"Auto plus one tutorial progress\"\ninclude first-run.drive",
+               JourneyPath(""));
+  }
+  // A developer's tool, whose scene names its own.
+  const std::set<std::string_view> tools = {"DeleteAccount"};
+  std::vector<std::string_view> unnamed;
+  int writes = 0;
+  for (const ListedCall& call : EveryCall()) {
+    if (call.Kind != CallKind::Write || tools.contains(call.Path)) continue;
+    ++writes;
+    if (!UnheardWrites::NamedInAnyScene().contains(call.Path)) unnamed.push_back(call.Path);
+  }
+  EXPECT_THAT(unnamed, ::testing::IsEmpty()) << "each names its reads where its feature's module binds its parts";
+  EXPECT_GT(writes, 100) << "the commands join the list as the program starts";
+}
 
 }  // namespace
 }  // namespace zandrel

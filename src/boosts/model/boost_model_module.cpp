@@ -3,10 +3,12 @@
 #include "app/model/account_default_data.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/mastery.h"
+#include "boosts/model/player_arcanes.h"
 #include "boosts/model/rune_offers.h"
 #include "boosts/model/rune_tables.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -18,6 +20,8 @@ void BoostModelModule(Kernel& kernel) {
   kernel.BindEach<RuneDefineTable, RunesSettingTable, GuildWarRunesProtocolModel, RunesParser>();
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<ArcaneTipsLocalTxtModel>().WriteDefaultData(); });
+
+  kernel.Get<UnheardWrites>().AddAwardReads(UnheardReads::Of<GetPlayerAllArcanesInfoQueueCommand>());
 }
 
 void BoostTablesLoader::Load() {

@@ -32,6 +32,10 @@ class CoolingHeroBagFacade {
   void OnNeedSwitchArcane(ArcaneIDType arcaneId);
   void OnNeedSwitchMastery(const std::string& masterySet);
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
+  // After an edit whose answer went unheard: the open deck is read again and shown as the server holds it.
+  void ShowAsRead() {
+    if (isShowingCoolingDeck_) RefreshPanelWithProtocol_({});
+  }
 
  private:
   void SelectDeck_(int deckIndex);

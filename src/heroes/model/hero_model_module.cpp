@@ -11,6 +11,7 @@
 #include "heroes/model/hero_skills.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -28,6 +29,10 @@ void HeroModelModule(Kernel& kernel) {
                   HeroContentInformationBuilder, HeroSkillSimpleDataBuilder, CharacterContentDataBuilder>();
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<HintNewHeroLocalTxtModel>().WriteDefaultData(); });
+
+  // An award may give a hero's cards or a skin.
+  kernel.Get<UnheardWrites>().AddAwardReads(
+      UnheardReads::Of<GetPlayerAllHeroesInfoQueueCommand, GetPlayerHeroSkinQueueCommand>());
 }
 
 void HeroTablesLoader::Load() {

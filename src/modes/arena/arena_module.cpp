@@ -1,5 +1,6 @@
 #include "modes/arena/arena_module.h"
 
+#include "app/model/arena_standing.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "modes/arena/arena_facade.h"
@@ -10,6 +11,8 @@
 #include "modes/arena/road/arena_presenter.h"
 #include "modes/arena/road/road_dialogs.h"
 #include "modes/arena/road/road_views.h"
+#include "net/protocols/modes/arena.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -31,6 +34,15 @@ void ArenaModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<ArenaInfoView>(kernel, "arena/rank_info");
   BindToAssetKeyViewFactory<ArenaSelectHeroView>(kernel, "arena/hero_choice");
   ArenaLevelUpModule(kernel);
+
+  // A claim on the trophy road.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimArenaAwardCommand>(UnheardReads::Of<GetArenaAwardInfoQueueCommand>() + UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetArenaAwardInfoQueueCommand>([&kernel] {
+    ArenaFacade& arena = kernel.Get<ArenaFacade>();
+    arena.RefreshPanel();
+    arena.RefreshEnterArenaButtonDirectly();
+  });
 }
 
 }  // namespace zandrel

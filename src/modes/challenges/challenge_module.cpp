@@ -1,6 +1,7 @@
 #include "modes/challenges/challenge_module.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/kernel.h"
@@ -14,6 +15,7 @@
 #include "modes/challenges/dialogs/locked_presenter.h"
 #include "modes/challenges/model/challenges.h"
 #include "modes/challenges/page/page_presenter.h"
+#include "net/protocols/modes/challenges.h"
 #include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 
@@ -48,9 +50,19 @@ void ChallengeModule(Kernel& kernel) {
   });
   parts.refresh.Add(LobbyRefreshPlace::AfterEventQuests,
                     [&kernel] { kernel.Get<ChallengeFacade>().RefreshPanelFromServer(); });
-  // A join changes only the challenge's progress, which its handler reads again itself.
-  kernel.Get<UnheardWrites>().Name<JoinChallengeCommand>(std::vector<UnheardWrites::Step>{},
-                                                         [&kernel] { kernel.Get<ChallengeHandler>().ShowAsRead(); });
+
+  // A join changes only the challenge's progress, which its handler reads again itself; a deck's edit, a try bought
+  // and an award claimed are read again with the challenges, and the page shows them if it is open.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<JoinChallengeCommand>(UnheardReads(), [&kernel] { kernel.Get<ChallengeHandler>().ShowAsRead(); });
+  const auto showPanel = [&kernel] {
+    kernel.Get<ChallengeFacade>().SynchroChallengeDefineFromServer(
+        [&kernel] { kernel.Get<ChallengeFacade>().RefreshContent(); });
+  };
+  unheard.Name<ClearChallengeDeckCommand, SwitchChallengeArcaneCommand, SetChallengeDeckSetCommand>(UnheardReads(),
+                                                                                                     showPanel);
+  unheard.Name<PurchaseChallengeTimesCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPanel);
+  unheard.Name<ClaimChallengeAwardCommand>(UnheardReads::OfAwards(), showPanel);
 }
 
 }  // namespace zandrel

@@ -25,7 +25,9 @@
 #include "modes/coin_event/poking_lottery/poking_lottery_facade.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_presenters.h"
 #include "modes/coin_event/poking_lottery/poking_lottery_views.h"
+#include "net/protocols/account/balances.h"
 #include "net/protocols/modes/coin_event.h"
+#include "net/protocols/modes/lotteries.h"
 #include "net/unheard_writes.h"
 #include "offers/model/coin_event_button_hooks.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -130,12 +132,17 @@ void CoinCollectionEventModule(Kernel& kernel) {
   FillCarouselHooks(kernel, kernel.Get<CoinEventButtonHooks>());
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 
-  // A draw of the bet wheel spends the event's coins and pays an award of any kind.
-  kernel.Get<UnheardWrites>().Name<DrawBetWheelAwardCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>()},
-      [&kernel] { kernel.Get<BetWheelFacade>().ShowDrawAsRead(); });
+  // A draw spends the event's coins and pays an award; an open game reads its own draw state again, and shows it with
+  // the coins.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<DrawEventCoinAwardCommand>(UnheardReads::OfAwards(),
+                                          [&kernel] { kernel.Get<LuckyWheelFacade>().ShowAsRead(); });
+  unheard.Name<DrawBetWheelAwardCommand>(UnheardReads::OfAwards(),
+                                         [&kernel] { kernel.Get<BetWheelFacade>().ShowDrawAsRead(); });
+  unheard.Name<DrawLittleMaryAwardCommand, ClaimLittleMaryDrawCountAwardCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<BoxLotteryFacade>().ShowAsRead(); });
+  unheard.Name<DrawPokingLotteryAwardCommand, ClaimPokingDrawCountAwardCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<PokingLotteryFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 #include "modes/contest/contest_presenters.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "boosts/model/arcane_boosts.h"
@@ -33,6 +34,7 @@
 #include "modes/contest/widgets/calculating_panel.h"
 #include "modes/contest/widgets/claim_reward_panel.h"
 #include "modes/contest/widgets/rule_views.h"
+#include "net/protocols/modes/contest.h"
 #include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -112,9 +114,15 @@ void ContestBattleModule(Kernel& kernel) {
     return At(bets, betIndex);
   };
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
-  // A sign-up changes the contest's state, which its panel reads again itself.
-  kernel.Get<UnheardWrites>().Name<RegisterContestBattleCommand>(
-      std::vector<UnheardWrites::Step>{}, [&kernel] { kernel.Get<ContestBattleMainFacade>().ShowAsRead(); });
+
+  // A sign-up changes the contest's state, which its panel reads again itself; a season's reward pays awards.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<RegisterContestBattleCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(),
+                                             [&kernel] { kernel.Get<ContestBattleMainFacade>().ShowAsRead(); });
+  unheard.Name<ClaimContestBattlePendingRewardCommand>(UnheardReads::OfAwards(), [&kernel] {
+    kernel.Get<LobbyContestBattleButtonFacade>().RefreshLobbyButton();
+    kernel.Get<ContestBattleMainFacade>().RefreshPanelDirectly();
+  });
 }
 
 }  // namespace zandrel

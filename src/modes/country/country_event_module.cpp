@@ -19,6 +19,7 @@
 #include "modes/country/reward_list/reward_list_view.h"
 #include "modes/country/rules/rule_view.h"
 #include "modes/country/season_end/season_end_result_view.h"
+#include "net/protocols/modes/country_event.h"
 #include "net/unheard_writes.h"
 #include "social/identity/player_identity_facade.h"
 #include "store/model/cooling_store_steps.h"
@@ -70,9 +71,7 @@ void CountryEventModule(Kernel& kernel) {
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
   // A choice of country, which may pay, and a season's reward: the event reads its own state again.
   kernel.Get<UnheardWrites>().Name<SelectCountryCommand, ClaimCountryEventPendingRewardCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>()},
-      [&kernel] { kernel.Get<CountryEventFacade>().ShowAsRead(); });
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<CountryEventFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -52,13 +52,14 @@ void AIDrawEventModule(Kernel& kernel) {
     pages.AppendViewFactory(kernel.Get<IAssetKeyViewFactory<CharacterView>>());
   });
 
-  // A comment costs a paper plane, or diamonds for a paid one: the reply panel shows how many comments are left.
-  kernel.Get<UnheardWrites>().Name<AddNormalCommentCommand, AddDonateCommentCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+  // A comment costs a paper plane, or diamonds for a paid one: the reply panel shows how many comments are left. The
+  // free gift pays awards, and its panel shows it claimed.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<AddNormalCommentCommand, AddDonateCommentCommand>(
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand>(),
       [&kernel] { kernel.Get<AIDrawEventReplyHandler>().ShowAsRead(); });
-  kernel.Get<UnheardWrites>().Name<ClaimFreeGiftCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
-      [&kernel] { kernel.Get<AIDrawEventGiftHandler>().ShowAsRead(); });
+  unheard.Name<ClaimFreeGiftCommand>(UnheardReads::OfAwards(),
+                                     [&kernel] { kernel.Get<AIDrawEventGiftHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -1,9 +1,12 @@
 #include "offers/gift_packs/gift_pack_module.h"
 
 #include "framework/view/view_bindings.h"
+#include "net/protocols/offers/gift_packs.h"
+#include "net/unheard_writes.h"
 #include "offers/gift_packs/gift_pack_dialogs.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/gift_packs/gift_pack_sections.h"
+#include "offers/model/gift_packs.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -18,6 +21,14 @@ void GiftPackModule(Kernel& kernel) {
   BindToLazyViewFactory<GiftPackPopUpDialogView, GiftPackDialogCanvasAttr>(kernel, "offers/gift_pack_pop_up");
   BindToLazyViewFactory<GiftPackProbabilityDetailView, GiftPackDialogCanvasAttr>(kernel,
                                                                                  "offers/gift_pack_probability");
+
+  // The packs show on the store's page, which says what shows them once read.
+  kernel.Get<UnheardWrites>()
+      .Name<RefreshDailyGiftCommand, PurchaseDailyGiftPackCommand, PurchaseRecommendPackCommand,
+            PurchaseEventGiftPackCommand>(
+          UnheardReads::Of<GetDailyGiftPackInfoQueueCommand, GetRecommendPackInfoQueueCommand,
+                           GetEventGiftPackPurchaseInfoQueueCommand>() +
+          UnheardReads::OfAwards());
 }
 
 }  // namespace zandrel

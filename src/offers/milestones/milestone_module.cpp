@@ -2,10 +2,13 @@
 
 #include "app/model/account_default_data.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/offers/milestones.h"
+#include "net/unheard_writes.h"
 #include "offers/milestones/milestone_facade.h"
 #include "offers/milestones/milestone_handlers.h"
 #include "offers/milestones/milestone_presenters.h"
 #include "offers/milestones/milestone_views.h"
+#include "offers/model/milestones.h"
 
 namespace zandrel {
 
@@ -20,6 +23,9 @@ void GiftPackMilestoneModule(Kernel& kernel) {
   BindToTemplate<ShopGiftPackMilestoneView>(kernel, "offers/milestone_section");
   kernel.Get<AccountDefaultDataCreator>().Register(
       [&kernel] { kernel.Get<RecordGetMilestoneStoreStateTxtModel>().WriteDefaultData(); });
+
+  kernel.Get<UnheardWrites>().Name<PurchaseMilestonePackageCommand, ClaimMilestoneAwardCommand>(
+      UnheardReads::Of<GetMilestoneStoreStateQueueCommand>() + UnheardReads::OfAwards());
 }
 
 }  // namespace zandrel

@@ -1,6 +1,8 @@
 #include "offers/piggy_bank/piggy_bank_module.h"
 
 #include "framework/view/view_bindings.h"
+#include "net/protocols/offers/piggy_bank.h"
+#include "net/unheard_writes.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
 #include "offers/piggy_bank/piggy_bank_views.h"
 
@@ -10,6 +12,10 @@ void PiggyBankModule(Kernel& kernel) {
   kernel.BindEach<PiggyBankFacade>();
   BindToTemplate<LobbyPiggyBankButtonView>(kernel, "offers/piggy_bank_button");
   BindToTemplate<PiggyBankView>(kernel, "offers/piggy_bank");
+
+  // The bank reads its state again itself, and its button and panel show it.
+  kernel.Get<UnheardWrites>().Name<PurchasePiggyBankItemCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<PiggyBankFacade>().RefreshPiggyBank(); });
 }
 
 }  // namespace zandrel

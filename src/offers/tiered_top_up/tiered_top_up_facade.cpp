@@ -38,6 +38,13 @@ void TieredTopUpEventFacade::OpenPanel(int eventId) {
   getSprite_->Execute();
 }
 
+void TieredTopUpEventFacade::ShowAsRead() {
+  if (!view_->IsActive()) return;
+  getState_->Execute(define_.EventID, [this](int result) {
+    if (result == CallResult::kSuccess && view_->IsActive()) RefreshPanel_();
+  });
+}
+
 void TieredTopUpEventFacade::OnStateAnswer_(int /*eventId*/, int result) {
   if (result != CallResult::kSuccess)
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "EventNotExist"});

@@ -37,6 +37,8 @@ class TieredTopUpEventFacade {
   // Unknown events, and those the server refuses, say so.
   void OpenPanel(int eventId);
   void ClosePanel();
+  // After a purchase whose answer went unheard: an open panel reads its event's state again and shows its tiers so.
+  void ShowAsRead();
   void OnUpdate(float deltaTime) { eventInvoker_.OnUpdate(deltaTime); }
   // After each purchase.
   void RegisterOnNeedRefreshLobbyEventButton(Callback<> action) { onNeedRefreshLobbyEventButton_ = std::move(action); }

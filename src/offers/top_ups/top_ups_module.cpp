@@ -1,5 +1,6 @@
 #include "offers/top_ups/top_ups_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/offers/top_up.h"
@@ -15,10 +16,16 @@ void TopUpsModule(Kernel& kernel) {
   BindToTemplate<FirstTopUpPanelView>(kernel, "offers/top_ups/first_top_up");
   BindToTemplate<LobbyChargeCashButtonView>(kernel, "offers/top_ups/charge_cash_button");
   BindToTemplate<ChargeCashView>(kernel, "offers/top_ups/charge_cash");
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   // A tier's claim marks it claimed and mails its awards.
-  kernel.Get<UnheardWrites>().Name<ClaimChargeCashMailCommand>(
-      {&kernel.Get<ReadAgain<GetChargeCashInfoQueueCommand>>()},
-      [&kernel] { kernel.Get<ChargeCashFacade>().ShowAsRead(); });
+  unheard.Name<ClaimChargeCashMailCommand>(UnheardReads::Of<GetChargeCashInfoQueueCommand>(),
+                                           [&kernel] { kernel.Get<ChargeCashFacade>().ShowAsRead(); });
+  // The first purchase's reward.
+  unheard.Name<ClaimFirstPurchaseRewardCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<FirstTopUpFacade>().RefreshEnterButtonState(); });
+  // What was paid in money counts towards the top-up's bonus, which its lobby button reads again.
+  unheard.ShowAfterRead<GetPlayerCurrencyQueueCommand>(
+      [&kernel] { kernel.Get<ChargeCashFacade>().RefreshLobbyButton(); });
 }
 
 }  // namespace zandrel

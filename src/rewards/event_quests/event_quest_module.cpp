@@ -18,10 +18,13 @@ void EventQuestModule(Kernel& kernel) {
   BindToTemplate<LobbyNoviceQuestButtonView>(kernel, "rewards/event_quests/novice_button");
   BindToTemplate<LobbyReturningPlayerQuestButtonView>(kernel, "rewards/event_quests/returning_button");
   BindToAssetKeyViewFactory<EventQuestView, EventQuestCanvasAttr>(kernel, "rewards/event_quests/event_quests");
-  // A claim pays a quest's or the progress's awards and marks them claimed; the open event reads its own state.
-  kernel.Get<UnheardWrites>().Name<ClaimEventQuestAwardCommand, ClaimEventQuestProgressAwardCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
-      [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
+  // A claim pays a quest's or the progress's awards and marks them claimed; the open event reads its own state. A
+  // sign-up is read with the event's state as it opens.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimEventQuestAwardCommand, ClaimEventQuestProgressAwardCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
+  unheard.Name<SignUpPeriodEventQuestCommand>(UnheardReads(),
+                                              [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -3,7 +3,6 @@
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
-#include "heroes/model/player_heroes.h"
 #include "net/protocols/rewards/gifts.h"
 #include "net/unheard_writes.h"
 #include "rewards/gifts/server_gift_facade.h"
@@ -16,11 +15,10 @@ void ServerGiftModule(Kernel& kernel) {
   kernel.BindEach<ServerGiftFacade>();
   BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
   BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
-  // A claim pays its gift's awards, heroes among them, and takes the gift from the box.
-  kernel.Get<UnheardWrites>().Name<ClaimGiftCommand>({&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
-                                                      &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
-                                                      &kernel.Get<ReadAgain<GetGiftBoxInfoQueueCommand>>()},
-                                                     [&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
+  // A claim pays its gift's awards and takes the gift from the box.
+  kernel.Get<UnheardWrites>().Name<ClaimGiftCommand>(
+      UnheardReads::Of<GetGiftBoxInfoQueueCommand>() + UnheardReads::OfAwards(),
+      [&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -1,6 +1,9 @@
 #include "rewards/hero_achievements/hero_achievement_module.h"
 
 #include "framework/view/view_bindings.h"
+#include "heroes/model/hero_achievements.h"
+#include "net/protocols/heroes/achievements.h"
+#include "net/unheard_writes.h"
 #include "rewards/hero_achievements/achievement_views.h"
 #include "rewards/hero_achievements/hero_achievement_facade.h"
 #include "ui/lobby_canvases.h"
@@ -10,6 +13,9 @@ namespace zandrel {
 void HeroAchievementModule(Kernel& kernel) {
   kernel.BindEach<HeroAchievementFacade>();
   BindToAssetKeyViewFactory<HeroAchievementView, HeroAchievementDialogCanvasAttr>(kernel, "heroes/hero_achievements");
+
+  kernel.Get<UnheardWrites>().Name<ClaimHeroAchievementCommand>(UnheardReads::Of<GetHeroAchievementInfoQueueCommand>() +
+                                                                UnheardReads::OfAwards());
 }
 
 }  // namespace zandrel

@@ -19,8 +19,7 @@ void NoviceLoginAwardModule(Kernel& kernel) {
                                                                                    "rewards/novice_login/login_awards");
   // A claim pays its day's awards and marks the day claimed.
   kernel.Get<UnheardWrites>().Name<ClaimNoviceLoginAwardCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetNoviceLoginAwardStateQueueCommand>>()},
+      UnheardReads::Of<GetNoviceLoginAwardStateQueueCommand>() + UnheardReads::OfAwards(),
       [&kernel] { kernel.Get<NoviceLoginAwardFacade>().ShowAsRead(); });
 }
 

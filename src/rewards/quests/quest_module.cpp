@@ -2,6 +2,8 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/rewards/daily_quests.h"
+#include "net/unheard_writes.h"
 #include "rewards/model/quests.h"
 #include "rewards/quests/quest_content.h"
 #include "rewards/quests/quest_facade.h"
@@ -16,6 +18,13 @@ void QuestModule(Kernel& kernel) {
                   PerformAddQuestPointHandler, QuestLocalModel>();
   BindToAssetKeyViewFactory<QuestView>(kernel, "rewards/quests/quests");
   BindToLazyViewFactory<QuestFreeRefreshDialogView, DialogCanvasAttr>(kernel, "rewards/quests/free_refresh");
+
+  // A quest claimed or replaced, the chest of points and the day's gifts; a replacement may cost diamonds.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimQuestTaskCommand, ClaimQuestChestCommand, ReplaceQuestCommand, ClaimDailyGiftByOrderCommand>(
+      UnheardReads::Of<GetQuestInfoQueueCommand, GetDailyGiftInfoQueueCommand>() + UnheardReads::OfAwards());
+  // Whatever names the day's gifts reads the quests too.
+  unheard.ShowAfterRead<GetQuestInfoQueueCommand>([&kernel] { kernel.Get<QuestFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

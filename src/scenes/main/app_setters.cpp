@@ -21,6 +21,7 @@
 #include "modes/coin_event/box_lottery/box_lottery_facade.h"
 #include "modes/coin_event/model/coin_event.h"
 #include "modes/season/start_new_season_facade.h"
+#include "net/unheard_writes.h"
 #include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/monthly_cards/monthly_card_facade.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
@@ -71,6 +72,7 @@ void OnFocus() {
   Get<HyperLinkInvitationFacade>().CheckNeedJoinGuild();
   Get<HyperLinkInvitationFacade>().CheckNeedRequestToBeFriends();
   Get<TransitBattleRoomObserver>().InvokeOnFocus();
+  Get<UnheardWrites>().ReadIfUnsettled();
   Get<WebObserver>().OnFocus();
 }
 
@@ -124,6 +126,10 @@ void ApplicationFocusSetter::SetUp() {
     Get<LobbyEventButtonFacade>().RefreshPanelDirectly(false);
     Get<ChargeCashFacade>().RefreshLobbyButtonWithoutSendProtocol();
   });
+}
+
+void UnsettledWritesSetter::SetUp() {
+  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([](int) { Get<UnheardWrites>().ReadIfUnsettled(); });
 }
 
 void WebSetter::SetUp() {

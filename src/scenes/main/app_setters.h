@@ -17,6 +17,12 @@ struct ApplicationFocusSetter {
   static void SetUp();
 };
 
+// A write whose answer went unheard, read again before the server had done it, is read again as the player goes to
+// another page, as the game comes back from the background and as the lobby comes back after a battle.
+struct UnsettledWritesSetter {
+  static void SetUp();
+};
+
 struct WebSetter {
   static void SetUp();
 };

@@ -22,6 +22,7 @@
 #include "modes/history/model/battle_history.h"
 #include "modes/season/start_new_season_facade.h"
 #include "net/polling.h"
+#include "net/unheard_writes.h"
 #include "offers/event_buttons/lobby_event_button_facade.h"
 #include "offers/gift_packs/gift_pack_facade.h"
 #include "offers/milestones/milestone_facade.h"
@@ -115,6 +116,8 @@ void WakeLobby() {
   Get<PollingSenderFacade>().OnEnterLobbyRoom();
   Get<GameTimeFacade>().StartUpdateServerTime();
   Get<StartNewSeasonFacade>().StartEveryHourChecking();
+  // What a write whose answer went unheard did, if the server was slower than the read after it.
+  Get<UnheardWrites>().ReadIfUnsettled();
   Get<StartTheDayFacade>().EnterLobbyFromBattleRoom();
 }
 

@@ -97,7 +97,6 @@
 #include "scenes/main/skin_setters.h"
 #include "scenes/main/social_setters.h"
 #include "scenes/main/store_setters.h"
-#include "scenes/main/unheard_write_setters.h"
 #include "scenes/scene_services.h"
 #include "skins/battle/skin_bag_facade.h"
 #include "skins/model/skin_lookups.h"
@@ -242,7 +241,7 @@ constexpr MainSceneEntry kEntries[] = {
     {{EvolveStoreModule, ChestProbabilityModule, CashModule, StoreModule, CoolingStoreModule},
                                                    SetUpOf<StoreSetter>,            TickOf<StoreFacade>},
     {{},                                           SetUpOf<StoreTagsSetter>},
-    {{},                                           SetUpOf<UnheardWriteSetter>,     TickOf<UnheardWrites>},
+    {{},                                           SetUpOf<UnsettledWritesSetter>,  TickOf<UnheardWrites>},
     {{},                                           SetUpOf<EmoticonBagSetter>,      TickOf<EmoticonBagFacade>},
     {{TopUpsModule},                               SetUpOf<FirstTopUpFacade>},
     {{PlayerBagModule},                            SetUpOf<PlayerBagSetter>},

@@ -2,8 +2,10 @@
 
 #include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
+#include "net/unheard_writes.h"
 #include "skins/model/player_skins.h"
 #include "skins/model/skin_lookups.h"
+#include "skins/model/skin_steps.h"
 #include "skins/model/skin_store.h"
 
 namespace zandrel {
@@ -16,6 +18,8 @@ void SkinModelModule(Kernel& kernel) {
     kernel.Get<PokerSkinTipsTxtModel>().WriteDefaultData();
     kernel.Get<SkillBoardSkinTipsTxtModel>().WriteDefaultData();
   });
+
+  kernel.Get<UnheardWrites>().AddAwardReads(UnheardReads::Of<GetBattleSkinInfoQueueCommand>());
 }
 
 void SkinStoreModelModule(Kernel& kernel) {

@@ -1,7 +1,10 @@
 #include "social/emoticons/emoticon_module.h"
 
+#include "chat/model/emoticons.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/social/emoticons.h"
+#include "net/unheard_writes.h"
 #include "social/emoticons/emoticon_bag_facade.h"
 #include "social/emoticons/emoticon_bag_views.h"
 #include "ui/lobby_canvases.h"
@@ -12,6 +15,10 @@ void EmoticonBagModule(Kernel& kernel) {
   kernel.BindEach<EmoticonBagFacade>();
   BindToTemplate<EmoticonBagPanelView>(kernel, "social/emoticon_bag/bag");
   BindToLazyViewFactory<ExchangeEmoticonView, LobbyDialogCanvasAttr>(kernel, "social/emoticon_bag/exchange");
+
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<SwapEmoticonCommand>(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
+  unheard.AddAwardReads(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
 }
 
 }  // namespace zandrel

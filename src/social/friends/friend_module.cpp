@@ -13,6 +13,7 @@
 #include "social/friends/invite_player_facade.h"
 #include "social/friends/invite_player_views.h"
 #include "social/identity/player_identity_facade.h"
+#include "social/model/friend_steps.h"
 #include "social/model/invite_player_steps.h"
 #include "ui/lobby_canvases.h"
 
@@ -29,22 +30,23 @@ void FriendPanelModule(Kernel& kernel) {
   BindToTemplate<InviteBattleBottomCueView>(kernel, "social/friends/invite_strip");
   BindToAssetKeyViewFactory<FriendApproveView>(kernel, "social/friends/applicants");
 
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   // The friends and the requests are read again by the screens that show them.
-  kernel.Get<UnheardWrites>()
-      .Name<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
-            RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(std::vector<UnheardWrites::Step>{}, [&kernel] {
-        kernel.Get<FriendApproveHandler>().ShowAsRead();
-        kernel.Get<FriendPanelFacade>().RefreshFriendList();
-        kernel.Get<PlayerIdentityFacade>().ShowAsRead();
-      });
+  unheard.Name<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
+               RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(UnheardReads(), [&kernel] {
+    kernel.Get<FriendApproveHandler>().ShowAsRead();
+    kernel.Get<FriendPanelFacade>().RefreshFriendList();
+    kernel.Get<PlayerIdentityFacade>().ShowAsRead();
+  });
+  // An invitation to battle waits for its answer, which an unheard one never gets: the battle's own invitation is read
+  // again.
+  unheard.Name<InviteFriendBattleCommand, CancelFriendBattleInvitationCommand>(
+      UnheardReads::Of<GetFriendBattleInvitationQueueCommand>());
   // The invitations' claims pay awards; the page and the marks show what the server holds of them.
-  kernel.Get<UnheardWrites>()
-      .Name<EnterInvitePlayerCommand, ClaimInvitePlayerDailyAwardCommand, ClaimInvitePlayerCountAwardCommand,
-            ClaimInvitePlayerArenaAwardCommand>(
-          {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-           &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
-           &kernel.Get<ReadAgain<GetInvitePlayerInfoQueueCommand>>()},
-          [&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
+  unheard.Name<EnterInvitePlayerCommand, ClaimInvitePlayerDailyAwardCommand, ClaimInvitePlayerCountAwardCommand,
+               ClaimInvitePlayerArenaAwardCommand>(
+      UnheardReads::Of<GetInvitePlayerInfoQueueCommand>() + UnheardReads::OfAwards(),
+      [&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/guild/war.h"
 #include "net/unheard_writes.h"
 #include "social/guild_war/area/area_facade.h"
 #include "social/guild_war/area/area_handlers.h"
@@ -189,11 +190,14 @@ void GuildWarModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<GuildWarHeroBagTutorialView, HeroDialogCanvasAttr>(kernel, "social/guild_war/tips");
   AddLobbyParts(kernel, kernel.Get<LobbyParts>());
 
-  // The held result, and what its upload paid; its panel ends once the server holds it no more.
-  kernel.Get<UnheardWrites>().Name<UploadStrongholdBattleResultCommand>(
-      {&kernel.Get<ReadAgain<GetStrongholdBattleResultQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
+  // The held result, and what its upload paid; its panel ends once the server holds it no more. A fight again or a
+  // result deleted is read again by the held result's flow itself.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<UploadStrongholdBattleResultCommand>(
+      UnheardReads::Of<GetStrongholdBattleResultQueueCommand>() + UnheardReads::OfAwards(),
       [&kernel] { kernel.Get<GuildWarResultFacade>().ShowAsRead(); });
+  unheard.Name<ReJoinStrongholdBattleCommand, DeleteErrorStrongholdBattleResultCommand>(
+      UnheardReads::Of<GetStrongholdBattleResultQueueCommand>());
 }
 
 }  // namespace zandrel

@@ -2,7 +2,11 @@
 
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/store/chest_slots.h"
+#include "net/protocols/store/chest_store.h"
+#include "net/unheard_writes.h"
 #include "rewards/model/award_store_hooks.h"
+#include "rewards/model/chest_slots.h"
 #include "store/chests/chest_action_handler.h"
 #include "store/chests/chest_contents.h"
 #include "store/chests/chest_facade.h"
@@ -25,12 +29,21 @@ void ChestModule(Kernel& kernel) {
   kernel.Get<AwardStoreHooks>().OpenMiniChestInfo = [&kernel](ChestName kind, Vec2 worldPosition) {
     kernel.Get<MiniChestInfoPresenter>().BuildContent(kind, worldPosition);
   };
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // A chest opened, started or sped up shows in its slot; a claimed one pays out awards.
+  unheard.AddAwardReads(UnheardReads::Of<GetChestSlotInfoQueueCommand, GetChestAcceleratorDateQueueCommand>());
+  unheard.Name<OpenChestCommand, ReserveChestCommand, ClaimChestCommand, ClaimChestWithAdCommand>(
+      UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetChestSlotInfoQueueCommand>(
+      [&kernel] { kernel.Get<ChestFacade>().RefreshAllChestSlotDirectly(); });
 }
 
 void SpecificHeroChestModule(Kernel& kernel) {
   kernel.Bind<SpecificHeroChestFacade>();
   kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
   BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
+  // Its prices stand on the balances, which the bar shows.
+  kernel.Get<UnheardWrites>().Name<PurchaseSpecificHeroChestCommand>(UnheardReads::OfAwards());
 }
 
 }  // namespace zandrel

@@ -8,6 +8,10 @@
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
+#include "net/protocols/guild/benefits.h"
+#include "net/protocols/modes/coin_event.h"
+#include "net/protocols/modes/contest.h"
+#include "net/protocols/modes/country_event.h"
 #include "net/unheard_writes.h"
 #include "store/chests/chest_facade.h"
 #include "store/cooling/cooling_store_facade.h"
@@ -30,10 +34,7 @@ void CoolingStoreModule(Kernel& kernel) {
   kernel.Get<UnheardWrites>()
       .Name<PurchaseGuildStoreItemCommand, PurchaseEventStoreItemCommand, PurchaseCountryEventStoreItemCommand,
             PurchaseContestBattleStoreItemCommand>(
-          {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-           &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>(),
-           &kernel.Get<ReadAgain<GetPlayerHeroSkinQueueCommand>>()},
-          [&kernel] { kernel.Get<CoolingStorePurchaseItemHandler>().ShowAsRead(); });
+          UnheardReads::OfAwards(), [&kernel] { kernel.Get<CoolingStorePurchaseItemHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -3,12 +3,14 @@
 #include "app/model/account_steps.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/player_heroes.h"
+#include "net/protocols/store/evolve_store.h"
 #include "net/unheard_writes.h"
 #include "store/evolve/evolve_store_facade.h"
 #include "store/evolve/evolve_store_handlers.h"
 #include "store/evolve/evolve_store_presenters.h"
 #include "store/evolve/evolve_store_unlock.h"
 #include "store/evolve/evolve_store_views.h"
+#include "store/model/evolve_store_model.h"
 #include "store/model/evolve_store_parser.h"
 #include "ui/lobby_canvases.h"
 
@@ -23,11 +25,10 @@ void EvolveStoreModule(Kernel& kernel) {
   BindToLazyViewFactory<EvolveStoreView, StoreDialogCanvasAttr>(kernel, "store/evolve_store");
   BindToLazyViewFactory<DoubleCheckForSellView, StoreDialogCanvasAttr>(kernel, "store/evolve_double_check");
   BindToLazyViewFactory<EvolveStoreUnlockView, StoreDialogCanvasAttr>(kernel, "store/evolve_store_unlock");
-  // A trade of a hero's cards for evolution coins, or back: the balances, the heroes and the stock.
-  kernel.Get<UnheardWrites>().Name<PurchaseEvolveStoreItemCommand, SellEvolveStoreItemCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerAllHeroesInfoQueueCommand>>()},
-      [&kernel] { kernel.Get<EvolveStoreHandler>().ShowAsRead(); });
+  // A trade of a hero's cards for evolution coins, or back, and a refresh of the stock, which may cost them.
+  kernel.Get<UnheardWrites>()
+      .Name<ManualRefreshEvolveStoreCommand, PurchaseEvolveStoreItemCommand, SellEvolveStoreItemCommand>(
+          UnheardReads::OfAwards(), [&kernel] { kernel.Get<EvolveStoreHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

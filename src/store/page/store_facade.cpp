@@ -3,6 +3,7 @@
 #include "store/evolve/evolve_store_facade.h"
 #include "store/odds/chest_probability_facade.h"
 #include "store/page/store_loading.h"
+#include "store/page/store_refresh_observer.h"
 #include "store/page/store_views.h"
 #include "store/sections/chest_sections.h"
 #include "store/sections/currency_section.h"
@@ -83,6 +84,10 @@ void StoreFacade::PerformanceRewardEnd() { performing_->EndPerform(); }
 void StoreFacade::ReadAll(Callback<> onAllRead) {
   sender_->RegisterOnAllProtocolReceived(std::move(onAllRead));
   sender_->SendProtocols();
+}
+
+void StoreFacade::ShowAsRead() {
+  if (CheckHasEverEnterStore()) ReadAll([this] { refresh_->RefreshStorePage(); });
 }
 
 void StoreFacade::OnUpdate(float deltaTime) {

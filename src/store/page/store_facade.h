@@ -7,6 +7,7 @@
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
 #include "net/protocols/common/awards.h"
+#include "store/page/store_refresh_observer.h"
 #include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
@@ -52,6 +53,9 @@ class StoreFacade {
   void PerformanceRewardEnd();
   // Reads again all that the page shows, then runs `onAllRead` in place of whatever waited for the reads before.
   void ReadAll(Callback<> onAllRead);
+  // After a write whose answer went unheard: a store visited already reads all again and shows what the server holds;
+  // one not yet visited reads all as it is first opened.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
 
   void RegisterOnCurrencyUpdated(Callback<> action);
@@ -88,6 +92,7 @@ class StoreFacade {
   Inject<ShopSeasonPassBuildHandler> seasonPass_;
   Inject<ShopSeasonPassView> seasonPassView_;
   Inject<ChestProbabilityFacade> odds_;
+  Inject<StoreRefreshObserver> refresh_;
   Callback<> onNeedRebuildBag_;
 };
 

@@ -1,6 +1,8 @@
 #include "tutorial/framework/tutorial_module.h"
 
 #include "framework/view/view_bindings.h"
+#include "net/protocols/account/tutorial.h"
+#include "net/unheard_writes.h"
 #include "tutorial/framework/audio_player.h"
 #include "tutorial/framework/click_views.h"
 #include "tutorial/framework/dialogs.h"
@@ -88,6 +90,12 @@ void TutorialModule(Kernel& kernel) {
   BindSection<WinBattleTutorialTag>(kernel, "win_battle");
   BindSection<NamingTutorialTag>(kernel, "naming");
   BindSection<AddNewHeroTutorialTag>(kernel, "add_new_hero");
+
+  // The tutorial's records go out again until they are answered, and what its award gives shows as the tutorial goes
+  // on into the lobby, which reads all.
+  kernel.Get<UnheardWrites>()
+      .NameUnseen<RecordTutorialStepCommand, SetTutorialProgressCommand, ApplyTutorialAwardCommand>(
+          "a tutorial's record, sent again until it is answered");
 }
 
 void PlaceTutorialSpots(Object& canvas) {

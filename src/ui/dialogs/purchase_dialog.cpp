@@ -1,5 +1,8 @@
 #include "ui/dialogs/purchase_dialog.h"
 
+#include <utility>
+
+#include "engine/base/cause.h"
 #include "ui/dialogs/store_page_state.h"
 
 namespace zandrel {
@@ -53,9 +56,31 @@ void PurchaseDialogView::Place_(const std::vector<Handle<Object>>& views) {
 void PurchaseDialogPresenter::Show() {
   PurchaseDialogView& view = view_->View();
   view.RegisterOnClickCancelButtonEvent([this] { Hide(); });
-  view.RegisterOnClickPurchaseButtonEvent(onClickPurchaseButtonEvent_);
+  view.RegisterOnClickPurchaseButtonEvent({this, &PurchaseDialogPresenter::OnClickPurchase_});
   view.Show();
   isActive_ = true;
+  ShowPurchaseHeld_();
+}
+
+void PurchaseDialogPresenter::HoldPurchase() {
+  isPurchaseHeld_ = true;
+  ShowPurchaseHeld_();
+}
+
+void PurchaseDialogPresenter::ReleasePurchase() {
+  if (!std::exchange(isPurchaseHeld_, false)) return;
+  if (isActive_) Hide();
+  ShowPurchaseHeld_();
+}
+
+void PurchaseDialogPresenter::OnClickPurchase_() {
+  if (isPurchaseHeld_) return;
+  purchaseCause_ = Cause::Current();
+  onClickPurchaseButtonEvent_();
+}
+
+void PurchaseDialogPresenter::ShowPurchaseHeld_() {
+  if (view_->IsViewInstantiated()) view_->View().SetPurchaseEnabled(!isPurchaseHeld_);
 }
 
 void PurchaseDialogPresenter::Hide() {

@@ -2,6 +2,7 @@
 // close it when their purchase is over.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class PurchaseDialogView : public UIViewBase {
   void RegisterOnClickCancelButtonEvent(Callback<> action);
   void RegisterOnClickPurchaseButtonEvent(Callback<> action) { purchaseButton_->RegisterOnClick(std::move(action)); }
   void SetContent(const PurchaseDialogData& data);
+  void SetPurchaseEnabled(bool enabled) { purchaseButton_->SetButtonEnabled(enabled); }
 
  private:
   void SetUpHook_() override;
@@ -64,11 +66,29 @@ class PurchaseDialogPresenter {
   void HideAfterSuccess();
   bool IsPanelActive() const { return isActive_; }
 
+  // What set going the last purchase that Buy sent (engine/base/cause.h), by which its write is known when its answer
+  // goes unheard.
+  std::uint64_t LastPurchaseCause() const { return purchaseCause_; }
+  // That write went unheard: Buy stays grey, however often the dialog opens, until what the server holds is shown.
+  void HoldPurchase();
+  // What the server holds has been read again: the dialog closes, since what it offered stood on the state of before.
+  void CloseHeld() {
+    if (isPurchaseHeld_ && isActive_) Hide();
+  }
+  // What was read is sure to show what the server did: Buy is offered again, and a dialog opened meanwhile, whose offer
+  // may have stood on a read that came too soon, closes.
+  void ReleasePurchase();
+
  private:
+  void OnClickPurchase_();
+  void ShowPurchaseHeld_();
+
   Inject<ILazyViewFactory<PurchaseDialogView>> view_;
   Inject<StorePageStayLocalModel> stay_;
   Callback<> onClickPurchaseButtonEvent_;
   bool isActive_ = false;
+  bool isPurchaseHeld_ = false;
+  std::uint64_t purchaseCause_ = 0;
 };
 
 }  // namespace zandrel

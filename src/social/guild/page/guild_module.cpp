@@ -1,7 +1,10 @@
 #include "social/guild/page/guild_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
+#include "net/protocols/guild/benefits.h"
+#include "net/protocols/guild/chat.h"
 #include "net/protocols/guild/management.h"
 #include "net/unheard_writes.h"
 #include "social/guild/bulletin/bulletin_facade.h"
@@ -48,16 +51,22 @@ void GuildModule(Kernel& kernel) {
   BindToTemplate<BulletinModifyView>(kernel, "social/guild/bulletin_editor");
   BindToTemplate<GuildLoginView>(kernel, "social/guild/login_awards");
 
-  // The guild's own reads show what its writes changed: the player's guild, its requests and members, its settings.
+  // The guild's own reads show what its writes changed: the player's guild, its requests and members, its settings;
+  // the guild's page reads them again itself for the rest. A guild founded costs diamonds.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-  const std::vector<UnheardWrites::Step> readByTheGuild;
   unheard.Name<LeaveGuildCommand, ApplyForJoinGuildCommand>(
-      readByTheGuild, [&kernel] { kernel.Get<GuildDetailFacade>().ShowMembershipAsRead(); });
+      UnheardReads(), [&kernel] { kernel.Get<GuildDetailFacade>().ShowMembershipAsRead(); });
   unheard
       .Name<AcceptJoinGuildApplicationCommand, RejectJoinGuildApplicationCommand, RejectAllJoinGuildApplicationCommand>(
-          readByTheGuild, [&kernel] { kernel.Get<GuildDetailFacade>().ShowApplicationsAsRead(); });
-  unheard.Name<ModifyGuildIdentityCommand>(readByTheGuild,
+          UnheardReads(), [&kernel] { kernel.Get<GuildDetailFacade>().ShowApplicationsAsRead(); });
+  unheard.Name<ModifyGuildIdentityCommand>(UnheardReads(),
                                            [&kernel] { kernel.Get<GuildDetailFacade>().ShowSettingsAsRead(); });
+  const auto showPage = [&kernel] { kernel.Get<GuildPageFacade>().RefreshGuildPage(); };
+  unheard.Name<CreateGuildCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPage);
+  unheard.Name<KickGuildMemberCommand, ModifyMemberRoleCommand, SetGuildBulletinCommand>(UnheardReads(), showPage);
+  unheard.Name<ClaimGuildDailyLoginAwardCommand, ClaimGuildConsecutiveLoginAwardCommand>(
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<GuildLoginFacade>().RefreshGetGuildLoginAwardState(); });
+  unheard.NameUnseen<SendGuildMessageCommand>("the chat's next poll shows the message if the server took it");
 }
 
 }  // namespace zandrel
