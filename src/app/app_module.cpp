@@ -33,7 +33,6 @@
 #include "framework/inject/kernel.h"
 #include "framework/launch_options.h"
 #include "framework/view/view_bindings.h"
-#include "net/unheard_writes.h"
 #include "net/protocols/account/ads.h"
 #include "net/protocols/account/profile.h"
 #include "net/protocols/rewards/gifts.h"

@@ -25,15 +25,10 @@ void ArcaneModule(Kernel& kernel) {
                   ArcaneUpgradeButtonPresenter>();
   BindToAssetKeyViewFactory<ArcaneMainView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_list");
   BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
-  // A level costs credits and raises the player's level.
-  kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(
-      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand,
-                       GetPlayerAllArcanesInfoQueueCommand>());
   BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
   // A level costs credits and raises the player's level; the panels show the level and the next one's price.
   kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>(), &kernel.Get<ReadAgain<GetMasterInfoQueueCommand>>(),
-       &kernel.Get<ReadAgain<GetPlayerAllArcanesInfoQueueCommand>>()},
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllArcanesInfoQueueCommand>(),
       [&kernel] { kernel.Get<ArcaneFacade>().ShowAsRead(); });
 }
 
@@ -48,8 +43,7 @@ void RuneModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<SelectRunesView, RuneDialogCanvasAttr>(kernel, "boosts/select_runes");
   // A new offer may cost diamonds; the panel shows the deck's offer and the next one's price as the server holds them.
   kernel.Get<UnheardWrites>().Name<RefreshStrongholdDeckRunesCommand, SelectStrongholdDeckRuneCommand>(
-      {&kernel.Get<ReadAgain<GetPlayerCurrencyQueueCommand>>()},
-      [&kernel] { kernel.Get<GuildWarRuneHandler>().ShowAsRead(); });
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), [&kernel] { kernel.Get<GuildWarRuneHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -152,7 +152,7 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
       ShowRenamePrices_(true);
     });
     unheard_->Name<DeleteFriendCommand, ClaimAllMailAwardCommand, ClaimPassAwardCommand, ModifyPlayerNameCommand,
-                   SetAllowSpectateStateCommand>({}, [this] {
+                   SetAllowSpectateStateCommand>(UnheardReads(), [this] {
       ShowFriends_();
       detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim")).EnableButton();
       screen_->Find("mail_hidden/claim")->SetActive(true);

@@ -60,7 +60,7 @@ void ChallengeModule(Kernel& kernel) {
         [&kernel] { kernel.Get<ChallengeFacade>().RefreshContent(); });
   };
   unheard.Name<ClearChallengeDeckCommand, SwitchChallengeArcaneCommand, SetChallengeDeckSetCommand>(UnheardReads(),
-                                                                                                     showPanel);
+                                                                                                    showPanel);
   unheard.Name<PurchaseChallengeTimesCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPanel);
   unheard.Name<ClaimChallengeAwardCommand>(UnheardReads::OfAwards(), showPanel);
 }
