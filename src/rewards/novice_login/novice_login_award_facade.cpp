@@ -72,10 +72,7 @@ void NoviceLoginAwardFacade::Claim_(int day, NoviceLoginAwardType type) {
 }
 
 void NoviceLoginAwardFacade::RequestState_() {
-  getState_->RegisterOnEndOfExecuted([this] {
-    RefreshEnterButtonStatus();
-    if (panel_->IsViewInstantiated()) FillPanel_();
-  });
+  getState_->RegisterOnEndOfExecuted({this, &NoviceLoginAwardFacade::ShowAsRead});
   getState_->Execute();
 }
 
