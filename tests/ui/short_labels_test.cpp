@@ -90,7 +90,7 @@ TEST_F(ShortLabels, ABreakInsideAWordIsFound) {
       {"Xem anh hùng", 70, 2, true, "breaks inside a word \"anh  / hùng\""},  // A short label's box holds its words.
       {"Xem anh hùng", 70, 0, true, std::nullopt},
       {"เข้าร่วม", 50, 1, true, "breaks its one word \"เข้า / ร่วม\""},
-      {"เหรียญวิวัฒนาการ", 130, 2, true, std::nullopt},      // Thai's own words, parted where they don't fit.
+      {"เหรียญวิวัฒนาการ", 130, 2, true, std::nullopt},     // Thai's own words, parted where they don't fit.
       {"Tidak tersenarai", 100, 1, true, std::nullopt},  // Two words where Malay writes them so.
       {"Line one\nline two", 400, 1, true, std::nullopt},
   };
