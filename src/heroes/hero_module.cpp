@@ -45,8 +45,10 @@ void HeroModule(Kernel& kernel) {
   unheard.Name<LevelUpHeroCommand, UnlockEvoHeroCommand, EvoLevelUpHeroCommand>(
       UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllHeroesInfoQueueCommand>());
   unheard.Name<SetLobbyHeroCommand>(UnheardReads::Of<GetLobbyHeroQueueCommand>());
-  unheard.ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>(
-      [&kernel] { kernel.Get<HeroCardDetailFacade>().RefreshPanel(); });
+  unheard.ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>([&kernel] {
+    kernel.Get<HeroCardDetailFacade>().RefreshPanel();
+    kernel.Get<UnlockEvoHandler>().ShowAsRead();
+  });
 }
 
 }  // namespace zandrel

@@ -80,7 +80,18 @@ std::string UnlockEvoHandler::GetRequiredExp_() const {
   return texts_->GetTextByKey("EvolutionExp", Format(exp < required ? "<color=red>{0}</color>" : "{0}", exp), required);
 }
 
+void UnlockEvoHandler::ShowAsRead() {
+  if (!view_->IsViewActive()) return;
+  if (!heroes_->GetHeroStateById(heroId_).EvoOwned) return RefreshData_();
+  view_->View().Hide();
+  if (onUnlocked_) onUnlocked_();
+}
+
 void UnlockEvoHandler::OnNeedUnlockEvoState_() {
+  // An unlock whose answer went unheard may have spent the coins already: it is offered again once that shows.
+  if (unheard_->IsPending<UnlockEvoHeroCommand>()) {
+    return unheard_->WhenSettled<UnlockEvoHeroCommand>({this, &UnlockEvoHandler::ShowAsRead});
+  }
   unlockEvoHero_->RegisterOnReceiveProtocol([this](int result) {
     if (result != CallResult::kSuccess) {
       return dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey(RefusalKey(result, kUnlockRefusals), result)});

@@ -9,6 +9,7 @@
 #include "heroes/growth/growth_refresh.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/widgets/progress_data_view.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -41,6 +42,9 @@ class UnlockEvoHandler {
  public:
   // `onUnlocked` runs once the server has accepted and the player's data is fresh.
   void OpenPanel(int heroId, Callback<> onUnlocked);
+  // Once the heroes are read again after an unlock whose answer went unheard: the open panel closes and goes on as
+  // its answer does if the server holds the hero unlocked, and else offers the unlock again.
+  void ShowAsRead();
 
  private:
   void RefreshData_();
@@ -49,6 +53,7 @@ class UnlockEvoHandler {
 
   Inject<IAssetKeyViewFactory<UnlockEvoView>> view_;
   Inject<UnlockEvoHeroQueueCommand> unlockEvoHero_;
+  Inject<UnheardWrites> unheard_;
   Inject<HeroGrowthUpdateInfoHandler> updateInfo_;
   Inject<HeroCardDetailSkillEffectDescriptionPresenter> keywords_;
   Inject<HeroCardDetailSkillBuilder> skills_;
