@@ -27,6 +27,7 @@ ClaimAwardState AwardStateOf(const HeroAchievementBuildData& hero, Task task) {
 }  // namespace
 
 void HeroAchievementFacade::OpenPanel(int heroId) {
+  heroId_ = heroId;
   view_->Load([this, heroId] {
     HeroAchievementView& view = view_->View();
     view.RegisterOnClickCancelButton({this, &HeroAchievementFacade::Close_});
@@ -34,6 +35,10 @@ void HeroAchievementFacade::OpenPanel(int heroId) {
     view.SetManualActive(false);
     view.Show();
   });
+}
+
+void HeroAchievementFacade::ShowAsRead() {
+  if (view_->IsViewActive()) OpenPanel(heroId_);
 }
 
 void HeroAchievementFacade::OnUpdate() {
@@ -72,6 +77,10 @@ HeroAchievementContentData HeroAchievementFacade::BuildRow_(const HeroAchievemen
 }
 
 void HeroAchievementFacade::Claim_(int heroId, Task task) {
+  // A claim whose answer went unheard may have been paid and moved the task on: it is offered again once that shows.
+  if (unheard_->IsPending<ClaimHeroAchievementCommand>()) {
+    return unheard_->WhenSettled<ClaimHeroAchievementCommand>({this, &HeroAchievementFacade::ShowAsRead});
+  }
   if (!IsTaskClaimable(defines_->GetDefine(heroId), infos_->GetInfo(heroId), task)) return;
   claim_->Send({.HeroID = heroId, .ClaimIndex = static_cast<int>(task)},
                [this, heroId, task](const ClaimHeroAchievementResultPackage& answer) {

@@ -4,6 +4,7 @@
 #include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "heroes/model/hero_achievements.h"
+#include "net/unheard_writes.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -22,6 +23,8 @@ class HeroAchievementFacade {
   void RegisterOnPanelClosed(Callback<> action) { onClose_ = std::move(action); }
   // Runs when a claimed award has been performed.
   void RegisterOnUpdateDetail(Callback<> action) { onUpdateDetail_ = std::move(action); }
+  // Once the achievements are read again after a claim whose answer went unheard: the open panel shows them so.
+  void ShowAsRead();
 
  private:
   HeroAchievementData BuildData_(int heroId);
@@ -35,6 +38,7 @@ class HeroAchievementFacade {
   Inject<GetHeroAchievementInfoLocalModel> infos_;
   Inject<GetHeroAchievementDefineProtocolModel> defines_;
   Inject<ClaimHeroAchievementCommand> claim_;
+  Inject<UnheardWrites> unheard_;
   Inject<HeroInformationTable> table_;
   Inject<HeroSkinParser> skins_;
   Inject<CommonAwardObserver> awards_;
@@ -43,6 +47,7 @@ class HeroAchievementFacade {
   Inject<LocalizationTextDefineModel> texts_;
   Callback<> onClose_;
   Callback<> onUpdateDetail_;
+  int heroId_ = 0;  // The hero whose achievements are open.
 };
 
 }  // namespace zandrel

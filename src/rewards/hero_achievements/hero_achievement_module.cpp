@@ -14,8 +14,9 @@ void HeroAchievementModule(Kernel& kernel) {
   kernel.BindEach<HeroAchievementFacade>();
   BindToAssetKeyViewFactory<HeroAchievementView, HeroAchievementDialogCanvasAttr>(kernel, "heroes/hero_achievements");
 
-  kernel.Get<UnheardWrites>().Name<ClaimHeroAchievementCommand>(UnheardReads::Of<GetHeroAchievementInfoQueueCommand>() +
-                                                                UnheardReads::OfAwards());
+  kernel.Get<UnheardWrites>().Name<ClaimHeroAchievementCommand>(
+      UnheardReads::Of<GetHeroAchievementInfoQueueCommand>() + UnheardReads::OfAwards(),
+      [&kernel] { kernel.Get<HeroAchievementFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel
