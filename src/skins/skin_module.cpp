@@ -49,7 +49,8 @@ void SkinStoreModule(Kernel& kernel) {
   BindToLazyViewFactory<PurchaseSkinDialogView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/purchase_dialog");
   BindToLazyViewFactory<RemainSkinCoinView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/remain_skin_coin");
   // A skin is bought for skin coins or diamonds.
-  kernel.Get<UnheardWrites>().Name<PurchaseSkinCommand>(UnheardReads::OfAwards());
+  kernel.Get<UnheardWrites>().Name<PurchaseSkinCommand>(UnheardReads::OfAwards(),
+                                                        [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -8,6 +8,7 @@
 #include "framework/view/view_factory.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "net/protocols/store/skin_store.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -44,6 +45,9 @@ class SkinStoreFacade {
   // A goods has been looked at: the dots outside the page may go out.
   void RegisterOnSeen(Callback<> action) { onSeen_ = std::move(action); }
   void PurchaseHeroSkin(int heroId, int skinId, Callback<> onPurchased);
+  // Once what a purchase whose answer went unheard gave is read again: the open store shows the skins as owned or on
+  // sale as the server holds them, and a purchase dialog, whose offer stood on the state of before, closes.
+  void ShowAsRead();
   // The card of a restored purchase, as the page shows the goods; null for goods the store doesn't hold.
   Object* BuildRecordCard(const RecordPurchaseData& record);
   SkinStoreContainerView& View() const { return *view_; }
@@ -77,6 +81,7 @@ class SkinStoreFacade {
   Inject<HeroUnitParser> heroes_;
   Inject<HeroPortraitAssetRepository> portraits_;
   Inject<SkinPurchaseHandler> purchase_;
+  Inject<UnheardWrites> unheard_;
   Inject<RemainSkinCoinPresenter> remainCoins_;
   EventInvoker eventInvoker_;
   std::vector<TimedSection> timedSections_;
