@@ -115,14 +115,12 @@ foreach(name IN ITEMS country-event guild-war-season identity)
 endforeach()
 
 # Every journey once more with the phone nine and a half hours behind UTC, on the day before the server's, so that a
-# time that the game shows in the phone's zone where the server's holds, or the other way round, fails. The two
-# left out read what the phone's zone shows: the guild chat's day rows and the event packs' ends.
-set(phoneZoneJourneys guild-chat offers)
+# time that the game shows in the phone's zone where the server's holds, or the other way round, fails. A read of what
+# rightly shows the phone's zone, as the guild chat's day rows and the event packs' ends, is marked `phone utc` in its
+# journey, and there must read otherwise.
 foreach(script IN LISTS journeys)
   get_filename_component(name ${script} NAME_WE)
-  if(NOT name IN_LIST phoneZoneJourneys)
-    add_journey_variant(${name} zone --zone -9.5)
-  endif()
+  add_journey_variant(${name} zone --zone -9.5)
 endforeach()
 
 # A data folder played again: its server comes up at an address of its own and serves the pictures the lobby shows.

@@ -205,6 +205,26 @@ void Expect(Driver& driver, StepArguments& arguments) {
   if (!driver.WaitUntil(holds, kExpectationGrace)) throw DriverError(target + " " + complaint);
 }
 
+// phone utc expect ...: a read of what the game rightly shows in the phone's zone, as a chat's day row, written as
+// it reads with the phone at UTC. With the phone elsewhere from the start (--zone) it is left out, and must then read
+// otherwise: a mark on a line that the phone's zone doesn't change would only hide what that line holds.
+void ExpectAtUtc(Driver& driver, StepArguments& arguments) {
+  if (!arguments.Accept("expect")) throw DriverError("phone utc marks an expect, a read of what is shown");
+  if (driver.Options().ZoneHours == 0) return Expect(driver, arguments);
+  const bool isGone = arguments.Accept("no");
+  const std::string target = arguments.Target();
+  const Complaint complain = isGone ? Complaint() : ReadExpectation(arguments);
+  const auto holds = [&] {
+    const std::vector<Object*> widgets = FindWidgets(target);
+    return isGone ? widgets.empty() : !widgets.empty() && complain(widgets).empty();
+  };
+  if (driver.WaitUntil(holds, kExpectationGrace))
+    throw DriverError(
+        fmt::format("{} reads with the phone {:+g} h from UTC as with it at UTC: the phone's zone doesn't "
+                    "change it, so it is read in every zone, unmarked",
+                    target, driver.Options().ZoneHours));
+}
+
 void ExpectLog(Driver& driver, StepArguments& arguments) {
   const std::string part = arguments.Text();
   if (!driver.WaitUntil([&] { return driver.HasLogged(part); }, kExpectationGrace))
@@ -432,6 +452,7 @@ constexpr std::pair<std::string_view, StepFunction> kSteps[] = {
     {"expect log", ExpectLog},
     {"expect heard", ExpectHeard},
     {"expect quit", ExpectQuit},
+    {"phone utc", ExpectAtUtc},
     {"allow", [](Driver& driver, StepArguments& arguments) { driver.AllowError(arguments.Text()); }},
     {"shot", Shot},
     {"tree", PrintTree},

@@ -34,6 +34,8 @@ using ::testing::ThrowsMessage;
 
 class DrivingTest : public DriverTest {
  protected:
+  explicit DrivingTest(DriverOptions options = {}) : DriverTest(std::move(options)) {}
+
   // Each button notes its name when it is clicked.
   Object& Show(const std::string& widgets) {
     Object* canvas = nullptr;
@@ -92,6 +94,30 @@ TEST_F(DrivingTest, StepsFailWithTheirLineAndReason) {
   };
   for (const auto& [script, reason] : cases) ExpectFailure(script, reason);
   EXPECT_EQ(clicks_, "");
+}
+
+// A read of what the phone's zone rightly shows is marked; with the phone at UTC it is read as any other.
+TEST_F(DrivingTest, AReadMarkedForThePhonesZoneIsReadWithThePhoneAtUtc) {
+  Show("<Text name='day' text='2026-6-10'/>");
+  Play("phone utc expect day \"2026-6-10\"");
+  ExpectFailure("phone utc expect day \"2026-6-9\"", "reads \"2026-6-10\"");
+  ExpectFailure("phone utc tap day", "marks an expect");
+}
+
+// With the phone elsewhere, the marked read is left out, and holds only where it reads otherwise there: a mark on what
+// the zone doesn't change would hide it from the zone's run.
+class ZoneRunTest : public DrivingTest {
+ protected:
+  ZoneRunTest() : DrivingTest({.ZoneHours = -9.5}) {}
+};
+
+TEST_F(ZoneRunTest, AReadMarkedForThePhonesZoneMustReadOtherwiseThere) {
+  Show("<Text name='day' text='2026-6-9'/> <Text name='title' y='100' text='Guild'/>");
+  Play(R"(phone utc expect day "2026-6-10"
+          phone utc expect no day
+          expect title "Guild")");
+  ExpectFailure("phone utc expect title \"Guild\"", "title reads with the phone -9.5 h from UTC as with it at UTC");
+  ExpectFailure("phone utc expect no ghost", "the phone's zone doesn't change it");
 }
 
 TEST_F(DrivingTest, ReadsTextsByTheirKeysInTheLanguagePlayed) {
