@@ -182,3 +182,6 @@ endforeach()
 add_test(NAME docs.screens COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/readme-pictures --check ${CMAKE_BINARY_DIR}/shots)
 set_tests_properties(docs.screens PROPERTIES FIXTURES_REQUIRED readme-shots
                      ENVIRONMENT "ZANDREL_PICTURES=$<TARGET_FILE:zandrel-pictures>")
+
+# The share that scripts/plant gives is of what CI would meet.
+add_test(NAME scripts.plant COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/scripts/plant_test.py)
