@@ -149,10 +149,13 @@ add_test(NAME game.needs-its-key
          COMMAND ${CMAKE_COMMAND} -E env --unset=ZANDREL_DES_KEY $<TARGET_FILE:zandrel> --headless 1)
 set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set ZANDREL_DES_KEY [^\n]*\n$")
 
-# ./play with a game that is killed leaves its server running for the next, which ends it.
-add_test(NAME play.killed-game COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/killed_game_test.sh
-                                       $<TARGET_FILE_DIR:zandrel>)
-set_tests_properties(play.killed-game PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+# ./play with a game that is killed, or sent a SIGTERM, leaves its server running for the next, which ends it; a second
+# game on the same folder leaves the first's server alone; a server left running on another folder is named. Each
+# listens where ./play's server does, so one at a time.
+foreach(case IN ITEMS killed-game second-game other-folder)
+  add_test(NAME play.${case} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/play_test.sh ${case} $<TARGET_FILE_DIR:zandrel>)
+  set_tests_properties(play.${case} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK local-server-port TIMEOUT 300)
+endforeach()
 
 file(GLOB_RECURSE benchSources CONFIGURE_DEPENDS bench/*.cpp)
 if(benchSources)

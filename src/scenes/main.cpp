@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "app/model/invitation_checker.h"
@@ -31,8 +32,11 @@ int RunGame(const AppOptions& options, int headlessFrames, bool verbose) {
   App app(options);
   StartGame(app.GetWorld());
   if (!options.Headless) {
-    app.Run();
-    return 0;
+    // A SIGTERM comes from outside, a logout or a shutdown, and not from the player: the game ends in order, but says
+    // so as the shell says it of a process that the signal ended, so that what started it keeps its server and its
+    // battle as after a kill. Ctrl-C is the player's own closing.
+    const int signal = app.Run();
+    return signal == SIGTERM ? 128 + SIGTERM : 0;
   }
   for (int frame = 0; frame < headlessFrames; ++frame) app.Step();
   app.Capture();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/app/app.h"
@@ -241,6 +242,17 @@ TEST(AppTest, CompletionsRunWhileTheLoopWaitsForItsNextFrame) {
   call();
   app.Run();
   EXPECT_LT(app.GetWorld().FrameCount(), kChainLength / 2);
+}
+
+// A SIGTERM, from outside, is told apart from the player's own ending, so that the program can say which it was.
+TEST(AppTest, RunAnswersTheSignalThatEndedIt) {
+  App app;
+  for (const int signal : {SIGTERM, SIGINT}) {
+    MainThread::Post([signal] { std::raise(signal); });
+    EXPECT_EQ(app.Run(), signal);
+  }
+  MainThread::Post([&] { app.Quit(); });
+  EXPECT_EQ(app.Run(), 0);
 }
 
 TEST(AppTest, TheDeviceKeepsItsIdAndOpensOnlyWebAddresses) {

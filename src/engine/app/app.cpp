@@ -33,6 +33,7 @@ constexpr float kLongestFrame = 1.0f / 3;
 constexpr float kWaitShare = 0.9f;
 
 App* current = nullptr;
+// The signal that ends the loop, or 0.
 volatile std::sig_atomic_t interrupted = 0;
 
 std::string MakeTemporaryFolder() {
@@ -111,8 +112,9 @@ void App::Step(float deltaTime) {
   world_->FinishFrame();
 }
 
-void App::Run() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+int App::Run() {
+  interrupted = 0;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int caught) { interrupted = caught; });
   Clock::time_point previous = Clock::now();
   while (!quitting_ && !interrupted) {
     const Clock::time_point now = Clock::now();
@@ -128,6 +130,7 @@ void App::Run() {
     RunCompletionsUntil(now + std::chrono::duration_cast<Clock::duration>(wait));
   }
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+  return interrupted;
 }
 
 const DrawList& App::BuildDrawList() {

@@ -57,8 +57,9 @@ class App {
 
   // One frame, without drawing: cross-thread completions, scene load, input, updates, destruction, layout.
   void Step(float deltaTime = kFrameTime);
-  // Steps and draws in real time until Quit, the window's closing, SIGINT or SIGTERM.
-  void Run();
+  // Steps and draws in real time until Quit, the window's closing, SIGINT or SIGTERM. Answers the signal that ended
+  // it, or 0.
+  int Run();
   void Quit() { quitting_ = true; }
   bool IsQuitting() const { return quitting_; }
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# ./play as a player meets it, one case a run: `play_test.sh CASE PROGRAMS`, where PROGRAMS is the folder of the
+# programs built.
+#   killed-game  a game killed, or sent a SIGTERM, leaves the local server running, and ./play says how to go on;
+#                the next ./play plays against that server and ends it with its game.
+#   second-game  a second ./play on the same folder leaves the first game's server to it.
+#   other-folder a server left running on another folder is named, with how to end it.
+set -euo pipefail
+case=$1
+export ZANDREL_PLAY_BIN=$2 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+servers() { pgrep -f "zandrel-devserver --data-dir $work/" || true; }
+games() { pgrep -f "zandrel --ca $work/" || true; }
+cleanup() {
+  local pid
+  for pid in $(games) $(servers); do kill "$pid" 2>/dev/null || true; done
+  wait
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  local out
+  for out in "$work"/*.out; do
+    [[ -f $out ]] && { echo "== $(basename "$out")"; cat "$out"; }
+  done
+  echo "$1"
+  exit 1
+}
+# The server listens on the address that ./play gives the game; another there is not this test's to end.
+if (exec 3<>/dev/tcp/127.0.0.1/12077) 2>/dev/null; then
+  echo "127.0.0.1:12077 is taken: nothing tested"
+  exit 77
+fi
+
+# Starts ./play on folder $1 in the background, its output in $work/$2.out, and answers its game's process once the
+# game has started and had time to take its folder.
+start_play() {
+  "$root/play" --data-dir "$work/$1" >"$work/$2.out" 2>&1 &
+  play_pid=$!
+  local game=
+  for _ in $(seq 600); do
+    game=$(pgrep -f "zandrel --ca $work/$1/server/ca.pem" || true)
+    [[ -n $game ]] && break
+    sleep 0.1
+  done
+  [[ -n $game ]] || fail "the game never started"
+  sleep 2
+  game_pid=$game
+}
+server_of() { pgrep -f "zandrel-devserver --data-dir $work/$1/server" || true; }
+
+case $case in
+  killed-game)
+    for signal in KILL TERM; do
+      start_play "$signal" "$signal"
+      kill -s "$signal" "$game_pid"
+      status=0
+      wait "$play_pid" || status=$?
+      ((status != 0)) || fail "./play ended well though its game was sent a SIG$signal"
+      server=$(server_of "$signal")
+      [[ -n $server ]] || fail "the server ended with the game sent a SIG$signal"
+      grep -q "run ./play again" "$work/$signal.out" || fail "./play never said how to go on after a SIG$signal"
+      [[ $signal == KILL ]] || grep -q "ended by a SIGTERM" "$work/$signal.out" || fail "./play never named the SIGTERM"
+
+      "$root/play" --data-dir "$work/$signal" --headless 30 >"$work/$signal-next.out" 2>&1 || true
+      grep -q "the last game left running (process $server)" "$work/$signal-next.out" ||
+        fail "the next ./play did not play against the server left running after a SIG$signal"
+      [[ -z $(server_of "$signal") ]] || fail "the server outlived a game that ended by itself"
+    done
+    echo "the server outlived a killed game and one sent a SIGTERM, and ended with the next"
+    ;;
+  second-game)
+    start_play folder first
+    first_game=$game_pid
+    server=$(server_of folder)
+    status=0
+    "$root/play" --data-dir "$work/folder" --headless 30 >"$work/second.out" 2>&1 || status=$?
+    ((status != 0)) || fail "the second game ended well though the first held the folder"
+    grep -q "already running" "$work/second.out" || fail "the second ./play never said that a game was running"
+    kill -0 "$first_game" 2>/dev/null || fail "the first game ended under the second"
+    [[ $(server_of folder) == "$server" ]] || fail "the second ./play ended the first game's server"
+    # The first game, closed by its player (Ctrl-C), ends its server with it still.
+    kill -s INT "$first_game"
+    wait "$play_pid" || fail "./play failed though its game was closed"
+    [[ -z $(server_of folder) ]] || fail "the first game's server outlived it"
+    echo "the second game left the first one's server alone, which ended with the first"
+    ;;
+  other-folder)
+    start_play left left
+    kill -s KILL "$game_pid"
+    wait "$play_pid" || true
+    server=$(server_of left)
+    [[ -n $server ]] || fail "the server ended with the killed game"
+    status=0
+    "$root/play" --data-dir "$work/other" --headless 30 >"$work/other.out" 2>&1 || status=$?
+    ((status != 0)) || fail "./play on another folder ended well under a server that holds its port"
+    grep -q "Process $server listens there" "$work/other.out" || fail "./play never named the server that holds its port"
+    grep -q "kill $server" "$work/other.out" || fail "./play never said how to end that server"
+    grep -q "./play --data-dir $work/left" "$work/other.out" || fail "./play never said how to play against that server"
+    [[ $(server_of left) == "$server" ]] || fail "the server left running was ended"
+    echo "./play on another folder named the server left running and how to end it"
+    ;;
+  *)
+    echo "unknown case $case" >&2
+    exit 2
+    ;;
+esac
