@@ -55,6 +55,8 @@ TEST(FriendRequestReactionTest, EachResultHasItsMessage) {
     bool IsSuccess;
   } cases[] = {{0, Kind::Toast, "FriendApplicationSuccessful", true},
                {-1, Kind::DialogWithCode, "FriendInviteError", false},
+               {-2, Kind::Toast, "FriendCodeUnknown", false},
+               {-3, Kind::DialogWithCode, "FriendInviteError", false},
                {-6, Kind::DialogWithCode, "FriendInviteError", false},
                {-7, Kind::DialogWithCode, "FriendInviteError", false},
                {-4, Kind::Toast, "FriendYourInviteFull", false},

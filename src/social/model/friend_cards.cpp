@@ -14,6 +14,8 @@ FriendRequestReaction ReactToFriendRequest(int result) {
   switch (result) {
     case CallResult::kSuccess:
       return {Kind::Toast, "FriendApplicationSuccessful", true};
+    case SendFriendAllowRequestResult::kNoSuchPlayer:
+      return {Kind::Toast, "FriendCodeUnknown"};
     case SendFriendAllowRequestResult::kTheirRequestsFull:
       return {Kind::Toast, "FriendYourInviteFull"};
     case SendFriendAllowRequestResult::kAlreadySent:

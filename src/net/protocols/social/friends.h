@@ -66,8 +66,8 @@ struct SendFriendAllowRequestResult {
   static constexpr int kOwnListFull = -10;
   static constexpr int kTheirListFull = -11;
   // The refusals that the client shows with their code, under one message: -6 and -7 among them, which the local
-  // server never answers.
-  static constexpr int kShownWithCode[] = {kBadCode, kNoSuchPlayer, kToSelf, -6, -7};
+  // server never answers. A code that no player has is told so in words, as a mistyped code is the common case.
+  static constexpr int kShownWithCode[] = {kBadCode, kToSelf, -6, -7};
 };
 using SendFriendAllowRequestCommandRequestPackage = FriendCodeRequest;
 using SendFriendAllowRequestCommandResultPackage = FriendRequestAnswer;
