@@ -82,18 +82,41 @@ const std::vector<std::string>& HeroLines() {
   return lines;
 }
 
-// What a clip tells of, of a kind of outcome, and how a screen shows that outcome: by a text's key, as "@KEY", or by a
-// picture's key, space apart. A clip of a deed tells that it was done.
+// What a clip tells of, or any of a few clips, space apart, of a kind of outcome, and how a screen shows that outcome:
+// by a text's key, as "@KEY", or by a picture's key, space apart, unless one of `Unless` shows with it, as a row's
+// verdict "Victory" beside "Enemy". An outcome that plays no clip, as a row lost, has none. A clip of a deed tells that
+// it was done.
 struct Told {
-  std::string_view Clip;
+  std::string_view Clips;
   std::string_view Kind;
   std::string_view Signs;
   bool IsDeed = false;
+  std::string_view Unless;
 };
 constexpr Told kTold[] = {
     {"effects/BattleWin", "battle outcome", "@BattleRecordsVictory", true},
     {"effects/BattleLose", "battle outcome", "@BattleRecordsDefeated", true},
-    {"effects/LevelUp", "", "", true},
+    // A row's verdict: the player's "· Victory", the opponent's "· Enemy · Victory", a draw's "· Draw". Only a row won
+    // chimes.
+    {"effects/CompareWin", "row outcome", "@BattleRecordsVictory", false, "@RowWonByOpponent"},
+    {"", "row outcome", "@RowWonByOpponent @BattleRecordsTie"},
+    // What rose: the player's or a hero's level, with its fanfare, or a won card's experience, step by step.
+    {"effects/LevelUp", "rise", "@MasterLevelUp @MasterLevelUpGetTalentPoint @DeckHeroLevelUp", true},
+    {"effects/CardUp", "rise", "@ChestOpenCanBeUpgraded @ChestHeroExpFull @ChestHeroExpHighest @ChestHeroLvHighest",
+     true},
+    // The contest's season: its start's fanfare over the start, its end's over the season's result.
+    {"effects/ContestBattleStart", "contest season", "@RankedMatchMatchBegins"},
+    {"effects/ContestBattleEnd", "contest season", "@RankedMatchFinish @RankedMatchYourRanking"},
+    // The store that opens or closes, each with its own pair of clips for either.
+    {"effects/GuildShop_1 effects/GuildShop_2 effects/GuildShopBuy_1 effects/GuildShopBuy_2", "store",
+     "@GuildStoreTitle"},
+    {"effects/HonorShop_1 effects/HonorShop_2 effects/HonorShopBuy_1 effects/HonorShopBuy_2", "store",
+     "@HonorStoreTitle"},
+    {"effects/EventShop_1 effects/EventShop_2 effects/EventShopBuy_1 effects/EventShopBuy_2", "store",
+     "@EventStoreTitle"},
+    {"effects/CountryEventShop_1 effects/CountryEventShop_2 effects/CountryEventShopBuy_1 "
+     "effects/CountryEventShopBuy_2",
+     "store", "@CountryStoreTitle"},
     {"effects/MallChestCommon", "chest tier", "chests/Novice chests/Silver"},
     {"effects/MallChestMedium", "chest tier",
      "chests/Gold chests/Crown chests/Magic chests/Giant chests/Common chests/Rare chests/Epic chests/Legend "
@@ -106,7 +129,11 @@ constexpr Told kTold[] = {
 };
 
 const Told* ToldBy(const std::string& clip) {
-  const auto told = std::ranges::find(kTold, clip, &Told::Clip);
+  if (clip.empty()) return nullptr;
+  const auto told = std::ranges::find_if(kTold, [&](const Told& each) {
+    const std::vector<std::string> clips = SplitNonEmpty(std::string(each.Clips), ' ');
+    return std::ranges::find(clips, clip) != clips.end();
+  });
   return told == std::end(kTold) ? nullptr : &*told;
 }
 
@@ -120,23 +147,28 @@ bool ShowsSign(const ShownAround& shown, std::string_view sign) {
   });
 }
 
-bool ShowsOutcome(const ShownAround& shown, const Told& told) {
-  return std::ranges::any_of(SplitNonEmpty(std::string(told.Signs), ' '),
+bool ShowsAnySign(const ShownAround& shown, std::string_view signs) {
+  return std::ranges::any_of(SplitNonEmpty(std::string(signs), ' '),
                              [&](const std::string& sign) { return ShowsSign(shown, sign); });
 }
 
-std::optional<std::string> HeardAnotherOutcome(const Told& told, const std::vector<ShownAround>& around) {
-  if (told.Kind.empty()) return std::nullopt;
+bool ShowsOutcome(const ShownAround& shown, const Told& told) {
+  return ShowsAnySign(shown, told.Signs) && !ShowsAnySign(shown, told.Unless);
+}
+
+std::optional<std::string> HeardAnotherOutcome(const std::string& clip, const Told& told,
+                                               const std::vector<ShownAround>& around) {
   for (const ShownAround& shown : around) {
     std::vector<std::string_view> others;
     for (const Told& other : kTold) {
       if (other.Kind != told.Kind) continue;
       if (&other == &told && ShowsOutcome(shown, other)) return std::nullopt;
-      if (&other != &told && ShowsOutcome(shown, other)) others.push_back(other.Clip);
+      if (&other != &told && ShowsOutcome(shown, other))
+        others.push_back(other.Clips.empty() ? "silence" : other.Clips);
     }
     if (!others.empty())
-      return fmt::format("it played {}, where the screen shows the {} of {}: a sound tells the outcome shown",
-                         told.Clip, told.Kind, fmt::join(others, ", "));
+      return fmt::format("it played {}, where the screen shows the {} of {}: a sound tells the outcome shown", clip,
+                         told.Kind, fmt::join(others, ", "));
   }
   // Where no outcome of its kind shows, as the rank that rises after the tutorial's won battle, it tells nothing
   // against the screen.
@@ -257,7 +289,7 @@ class HeardOutcomes : public DriverService {
     for (auto sound = played.end() - static_cast<std::ptrdiff_t>(fresh); sound != played.end(); ++sound) {
       const Told* told = sound->Entry.empty() ? ToldBy(sound->Clip) : nullptr;
       if (!told) continue;
-      if (const std::optional<std::string> why = HeardAnotherOutcome(*told, {WholeScreen()}))
+      if (const std::optional<std::string> why = HeardAnotherOutcome(sound->Clip, *told, {WholeScreen()}))
         throw DriverError("as the game played a sound, " + *why);
     }
   }
@@ -282,7 +314,7 @@ std::vector<std::string> LinesOfHero(long long hero) {
 std::optional<std::string> HeardAnother(const PlayedSound& played, const std::vector<ShownAround>& around) {
   if (!played.Entry.empty()) return HeardAnotherHero(played, around);
   const Told* told = ToldBy(played.Clip);
-  return told ? HeardAnotherOutcome(*told, around) : std::nullopt;
+  return told ? HeardAnotherOutcome(played.Clip, *told, around) : std::nullopt;
 }
 
 bool TellsADeed(const PlayedSound& played) {

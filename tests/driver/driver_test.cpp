@@ -314,6 +314,11 @@ TEST_F(DrivingTest, ASoundTellsWhatTheScreenShows) {
   EXPECT_GT(speaking, 0);
   const std::string victory = PatternOfKey("BattleRecordsVictory");
   const std::string defeat = PatternOfKey("BattleRecordsDefeated");
+  const auto texts = [](const std::vector<std::string>& keys) {
+    ShownAround shown;
+    for (const std::string& key : keys) shown.Texts.push_back(PatternOfKey(key));
+    return std::vector{shown};
+  };
   const struct {
     PlayedSound Played;
     std::vector<ShownAround> Around;
@@ -329,6 +334,20 @@ TEST_F(DrivingTest, ASoundTellsWhatTheScreenShows) {
        {{{}, {"chests/Silver"}}, {{}, {"chests/Gold"}}},
        "the chest tier of effects/MallChestCommon"},
       {{.Clip = "effects/NormalButton"}, {}, ""},
+      // A row's chime tells a row won: a row lost reads "Enemy · Victory", and a draw "Draw", and neither chimes.
+      {{.Clip = "effects/CompareWin"}, texts({"BattleRecordsVictory"}), ""},
+      {{.Clip = "effects/CompareWin"}, texts({"RowWonByOpponent", "BattleRecordsVictory"}), "row outcome of silence"},
+      {{.Clip = "effects/CompareWin"}, texts({"BattleRecordsTie"}), "row outcome of silence"},
+      // The player's level up plays its fanfare, a won card's experience its own steps.
+      {{.Clip = "effects/LevelUp"}, texts({"MasterLevelUp", "MasterLevelUpGetTalentPoint"}), ""},
+      {{.Clip = "effects/CardUp"}, texts({"MasterLevelUpGetTalentPoint"}), "the rise of effects/LevelUp"},
+      {{.Clip = "effects/LevelUp"}, texts({"ChestHeroExpHighest"}), "the rise of effects/CardUp"},
+      {{.Clip = "effects/ContestBattleEnd"}, texts({"RankedMatchFinish"}), ""},
+      {{.Clip = "effects/ContestBattleStart"},
+       texts({"RankedMatchFinish"}),
+       "contest season of effects/ContestBattleEnd"},
+      {{.Clip = "effects/HonorShopBuy_2"}, texts({"HonorStoreTitle"}), ""},
+      {{.Clip = "effects/GuildShop_1"}, texts({"HonorStoreTitle"}), "the store of effects/HonorShop_1"},
       {{.Clip = "voices/OpenInfo_0", .Entry = "hero 10011"}, {{{"Brannoch"}, {}}}, ""},
       {{.Clip = "voices/Idle1_1", .Entry = "hero 10012"}, {{{"Theron"}, {}}}, ""},
       {{.Clip = "voices/OpenInfo_1", .Entry = "hero 10011"}, {{{"Brannoch"}, {}}}, "are said in timbre _0"},
