@@ -249,8 +249,8 @@ PurchasePassTicketResultPackage PurchasePassTicket(Account& account, const Purch
   if (!goods || request.TicketTier < 1 || request.TicketTier > 2) throw Refusal();
   const CashGoods cash = CashGoodsOf(*goods);
   return PayInCash<PurchasePassTicketResultPackage>(account, request.Payload, cash,
-                                                    [&](const std::vector<PurchasePackDefine>&) {
-                                                      return PurchasePassTicketResultPackage{account.Id(), 0};
+                                                    [&](const std::vector<PurchasePackDefine>& awards) {
+                                                      return PurchasePassTicketResultPackage{account.Id(), 0, awards};
                                                     });
 }
 

@@ -114,8 +114,9 @@ wait @PurchaseSuccess_1)");
 }
 
 // A ticket whose delivery the server pays back, as one bought from a panel that shows less than the server holds: the
-// vouchers that came back are told, and why, and the panel shows the tier that the server holds, not the one bought.
-// The whole ticket comes back under the premium ticket; the ticket's part under the premium ticket bought over it.
+// vouchers that came back are told, and why, as the answer gives them, whatever else the balance gained meanwhile, and
+// the panel shows the tier that the server holds, not the one bought. The whole ticket comes back under the premium
+// ticket; the ticket's part under the premium ticket bought over it.
 TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
   struct Row {
     const char* name;
@@ -123,11 +124,16 @@ TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
     const char* heldMeanwhile;  // Set on the server once the purchase dialog shows none.
     int vouchers;               // Held before: enough pays for the ticket without the sheet, and only where it sells.
     int paidBack;
+    int givenMeanwhile = 0;  // Vouchers that the server gives besides, unseen, once the purchase dialog shows.
   };
-  for (const Row& row : {Row{"the ticket over the premium ticket", "offers/buy_pass", "season-premium", 0, 899},
-                         Row{"the premium ticket over the ticket", "offers/buy_premium", "season-ticket", 0, 899},
-                         Row{"the premium ticket over none", "offers/buy_premium", "", 0, 0},
-                         Row{"the premium ticket over none, in vouchers", "offers/buy_premium", "", 1300, 0}}) {
+  for (const Row& row :
+       {Row{"the ticket over the premium ticket", "offers/buy_pass", "season-premium", 0, 899},
+        Row{"the premium ticket over the ticket", "offers/buy_premium", "season-ticket", 0, 899},
+        Row{"the premium ticket over none", "offers/buy_premium", "", 0, 0},
+        Row{"the premium ticket over none, in vouchers", "offers/buy_premium", "", 1300, 0},
+        Row{"the premium ticket over none, vouchers given meanwhile", "offers/buy_premium", "", 0, 0, 500},
+        Row{"the ticket over the premium ticket, vouchers given meanwhile", "offers/buy_pass", "season-premium", 0, 899,
+            300}}) {
     SCOPED_TRACE(row.name);
     devserver::CurrentPass(Server().Player()).Tier = 0;
     Play("server balance Voucher " + std::to_string(row.vouchers));
@@ -136,6 +142,7 @@ TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
                      "pass_purchase/") +
          row.buy);
     if (*row.heldMeanwhile) Play(std::string("server state ") + row.heldMeanwhile);
+    if (row.givenMeanwhile > 0) Play("server balance Voucher " + std::to_string(row.vouchers + row.givenMeanwhile));
     // A guest is reminded to bind the account before the sheet.
     const std::string sheet = "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\ntap sandbox_sheet/succeed";
     Play(std::string("tap pass_purchase/") + row.buy + (row.vouchers > 0 ? "" : sheet) + "\nwait simple_dialog");

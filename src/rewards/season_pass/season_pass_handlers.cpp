@@ -305,8 +305,6 @@ void PerformAddFlagHandler::OnTick_() {
 
 void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const std::string& price) {
   ticketType_ = ticketType;
-  // What the vouchers will be once the ticket is paid for, where nothing of it comes back.
-  vouchersAfterPayment_ = account_->GetCurrentCurrency(CurrencyType::Voucher);
   const int goodsId = seasonPassInfoParser_->GetTicketIAPGoodsId(ticketType);
   purchaseByCashObserver_->StartFlow<PurchasePassTicketCommand>(
       {.IAPGoodsType = IAPProductType::Ticket,
@@ -316,11 +314,7 @@ void PurchaseSeasonPassHandler::OnClickPurchaseButtonEvent(int ticketType, const
        .Name = localizationTextDefineModel_->GetTextByKey(ticketType == 1 ? "SeasonLuxuryTitle" : "SeasonMonarchTitle"),
        .ResumePurchaseDefine = ResumePurchaseDefineModel::BuildSeasonPassDefine(ticketType, goodsId)},
       *purchasePassTicketCommand_,
-      [this, ticketType, price](const std::string& payload) {
-        if (payload == kVoucherPayload) {
-          const int vouchers = RoundToInt(VoucherParser::ConvertUSDToVoucher(ParseFloat(price)));
-          vouchersAfterPayment_ = account_->GetCurrentCurrency(CurrencyType::Voucher) - vouchers;
-        }
+      [ticketType](const std::string& payload) {
         return PurchasePassTicketPackage{.TicketTier = ticketType, .Payload = payload};
       },
       {this, &PurchaseSeasonPassHandler::OnPurchased_}, [this] { onPaymentKept_(); });
@@ -333,7 +327,8 @@ void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPacka
         {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseFailedResumeAppErrorCode", answer.Result)});
   }
   // The tier is the one that the server holds, which may be past the ticket bought: a ticket delivered over the premium
-  // ticket, or the premium ticket over the ticket, is paid back in whole or in part, and the answer says nothing of it.
+  // ticket, or the premium ticket over the ticket, is paid back in whole or in part, which the pipeline has told from
+  // the answer's vouchers.
   getSeasonPassInfoQueueCommand_->RegisterOnEndOfExecuted([this] {
     // The badge is the premium ticket's, as whenever the panel shows: the first tier's holder keeps the button, which
     // offers the upgrade, so that what stands behind the completion names no tier that was not bought.
@@ -341,20 +336,9 @@ void PurchaseSeasonPassHandler::OnPurchased_(const PurchasePassTicketResultPacka
     info_->IsPremiumUser() ? view.ShowAlreadyPurchaseHint() : view.HideAlreadyPurchaseHint();
     getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] {
       onPurchaseSuccessEvent_();
-      const auto tellDone = [this] {
-        dialogObserver_->ShowSimpleDialog(
-            {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseSuccess_1", std::string()),
-             .OnClickConfirm = [this] { onOpenSeasonPassPanelEvent_(); }});
-      };
-      // Vouchers past what the payment left came back for what the player held already, which is told, and why.
-      const int paidBack = account_->GetCurrentCurrency(CurrencyType::Voucher) - vouchersAfterPayment_;
-      if (paidBack > 0) {
-        dialogObserver_->ShowSimpleDialog(
-            {.Content = localizationTextDefineModel_->GetTextByKey("PaidBackInVouchers", paidBack),
-             .OnClickConfirm = tellDone});
-      } else {
-        tellDone();
-      }
+      dialogObserver_->ShowSimpleDialog(
+          {.Content = localizationTextDefineModel_->GetTextByKey("PurchaseSuccess_1", std::string()),
+           .OnClickConfirm = [this] { onOpenSeasonPassPanelEvent_(); }});
       refreshCurrencyWithFlyAnim_();
     });
     getPlayerCurrencyQueueCommand_->Execute();

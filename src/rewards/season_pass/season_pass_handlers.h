@@ -166,7 +166,6 @@ class PurchaseSeasonPassHandler {
   Callback<> onPaymentKept_;
   Callback<> refreshCurrencyWithFlyAnim_;
   int ticketType_ = 0;
-  int vouchersAfterPayment_ = 0;  // The balance that the payment leaves, before anything comes back.
 };
 
 // The header: the level, the experience or the overflow gold, the season and the time left in it.

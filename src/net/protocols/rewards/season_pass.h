@@ -98,7 +98,8 @@ struct PurchasePassTicketPackage {
   std::string Payload;  // the platform store's receipt, or "Voucher"
   RECORD(PlayerID, TicketTier, Payload)
 };
-using PurchasePassTicketResultPackage = PlayerResultAnswer;
+// The vouchers paid back for a tier held already are among the applied awards.
+using PurchasePassTicketResultPackage = PlayerAppliedAwardsAnswer;
 using PurchasePassTicketCommand =
     Command<"Player/PurchasePassTicket", Server::App, PurchasePassTicketPackage, PurchasePassTicketResultPackage>;
 
