@@ -257,6 +257,11 @@ void Driver::KillAfter(int frames, KillMoment moment) {
   kill_ = PlannedKill{frames, moment};
 }
 
+void Driver::KillAfterCall(std::string path) {
+  if (!OwnServer_()) throw DriverError("only the driver's own server can wait");
+  kill_ = PlannedKill{.Moment = KillMoment::BeforeAnAnswer, .Call = std::move(path)};
+}
+
 void Driver::CancelKill() {
   kill_.reset();
   if (LockstepServer* server = OwnServer_()) server->Resume();
@@ -268,8 +273,13 @@ void Driver::KillIfDue_(int framesPassed) {
   bool isDue = kill_->Frames <= 0;
   if (isDue && kill_->Moment == KillMoment::BeforeAnAnswer) {
     LockstepServer& server = *OwnServer_();
-    server.StopAfterNextCall();
-    isDue = server.HasStopped() || kill_->Frames <= -kLongestWaitForACall;
+    if (kill_->Call.empty()) {
+      server.StopAfterNextCall();
+      isDue = server.HasStopped() || kill_->Frames <= -kLongestWaitForACall;
+    } else {
+      server.StopAfterCall(kill_->Call);
+      isDue = server.HasStopped();
+    }
   }
   if (!isDue) return;
   Kill();

@@ -107,6 +107,10 @@ class Driver {
   // Kills the game at the end of the frame `frames` from now, or at the first moment after it, and throws GameKilled
   // out of the step that was playing.
   void KillAfter(int frames, KillMoment moment = KillMoment::BetweenFrames);
+  // Kills the game at the end of the frame in which the local server has done the work of a call to `path`, before
+  // its answer reaches the game, and throws GameKilled out of the step that was playing. Other calls are answered
+  // meanwhile.
+  void KillAfterCall(std::string path);
   // Calls off the kill; a server told to stop after the next call goes on answering.
   void CancelKill();
   // Replaces the current scene with one that `build` makes, or with a registered one.
@@ -141,6 +145,7 @@ class Driver {
   struct PlannedKill {
     int Frames = 0;
     KillMoment Moment{};
+    std::string Call;  // Before an answer: the call's path, which it waits for however long; empty for any call.
   };
   std::optional<PlannedKill> kill_;
   std::vector<std::unique_ptr<DriverService>> services_;

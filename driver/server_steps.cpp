@@ -148,21 +148,24 @@ void RunScriptCommand(Driver& driver, StepArguments& arguments) {
 }
 
 // kill: the game is killed now, and starts again. kill after CALL STEP: it is killed once STEP has sent CALL and the
-// server has done its work, before the answer reaches the game.
+// server has done its work, in that frame, before the answer reaches the game; the step is cut there. A step that
+// doesn't send CALL, nor the frames after it, fails.
 void KillGame(Driver& driver, StepArguments& arguments) {
   if (!arguments.Accept("after")) return driver.Kill();
   const std::string path = arguments.Text();
   const std::string step = arguments.Rest();
-  LockstepServer& server = ServerOf(driver);
-  server.StopAfterCall(path);
+  driver.KillAfterCall(path);
   try {
     driver.RunStep(step);
-    if (!driver.WaitUntil([&] { return server.HasStopped(); })) throw DriverError(path + " was not called");
+    driver.WaitUntil([] { return false; });
+  } catch (const GameKilled&) {
+    return;
   } catch (...) {
-    server.Resume();
+    driver.CancelKill();
     throw;
   }
-  driver.Kill();
+  driver.CancelKill();
+  throw DriverError(path + " was not called");
 }
 
 [[maybe_unused]] const bool kRegistered[] = {

@@ -136,7 +136,7 @@ TEST_F(ServicesTest, TheHourlyLimitCoolsTheButtonUntilTheHourIsOver) {
 }
 
 TEST_F(ServicesTest, AGuestIsRemindedBeforeTheFirstPurchaseOnly) {
-  Get<StoreIAPHandler>().InitIAP();
+  Get<StoreIAPHandler>().InitIAP([](const std::vector<std::string>&) {});
   Buy();
   Play(R"(allow "OnPurchaseFailed, reason: UserCancelled"
 expect simple_dialog/@RemainBindAccountWhenPurchase
@@ -160,7 +160,7 @@ TEST_F(ServicesTest, OnlyAPaymentThatWentWrongIsCalledAFailedPurchase) {
     const char* Message;
     bool IsReceiptLost = false;
   };
-  Get<StoreIAPHandler>().InitIAP();
+  Get<StoreIAPHandler>().InitIAP([](const std::vector<std::string>&) {});
   Play("allow \"OnPurchaseFailed, reason\"");
   bool reminded = false;
   for (const Case& each : {Case{"cancel", "@UserCancelled"}, Case{"fail", "@PurchaseFailed \" : \" @PaymentDeclined"},
@@ -179,7 +179,7 @@ TEST_F(NoSandboxTest, AdsAndPurchasesAreUnavailable) {
   Play("allow \"PurchasingUnavailable\"");
   PlayAd();
   Play("expect @AvailableInPreparation");
-  Get<StoreIAPHandler>().InitIAP();
+  Get<StoreIAPHandler>().InitIAP([](const std::vector<std::string>&) {});
   Buy();
   Play("tap simple_dialog/confirm\nexpect simple_dialog/content \"* unavailable *\"");
   EXPECT_TRUE(heard_.empty());

@@ -355,6 +355,22 @@ TEST_F(PurchaseTest, ASecondPaymentOfGoodsWhosePaymentWaitsIsAskedFirst) {
   EXPECT_EQ(Diamonds(), diamonds + 240);
 }
 
+// Whatever a purchase's delivery reads again, the restore's delivery reads again too: the first payment, delivered by
+// the restore, makes the first top-up's gift claimable at once.
+TEST_F(PurchaseTest, TheFirstPaymentDeliveredByTheRestoreOffersTheFirstTopUpGift) {
+  OpenStore();
+  PayButRefused();
+  Restore();
+  Play(R"(wait record_purchased/claim
+          tap record_purchased/claim
+          tap item_reward/continue
+          wait no item_reward
+          tap @LobbyMenuLobby
+          tap first_top_up_button
+          wait first_top_up/claim
+          expect no first_top_up/store)");
+}
+
 class DayTurnPurchaseTest : public PurchaseTest, public testing::WithParamInterface<bool> {};
 
 // The day turns while the sheet of the day's pack is open, a day later or as the sheet opened at 23:58 stays open
@@ -1160,31 +1176,40 @@ TEST_F(PurchaseKillTest, AfterTheReceiptOfTheDaysPackAsTheDayTurns) {
   EXPECT_FALSE(today->Purchased);
 }
 
-// A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The
-// driver can't aim a kill there, behind the polls: the record is put back as that kill leaves it. The store no longer
-// holds the receipt, so the restore offers nothing to claim, and tells it as delivered, with what it gave.
+// A kill that loses the delivery's answer leaves the record paid while the server has settled its receipt. The next
+// start tells it as delivered, with what it gave, and drops the record: the goods ask nothing of a payment that waits,
+// and the restore has nothing to claim.
 TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   OpenStore();
   const int diamonds = Diamonds();
   OpenDiamonds();
-  PayOnSheet("succeed");
-  Play("wait no purchase_dialog\nserver unsettled-receipts 0");
-  const std::string receipt = LastReceipt();
-  ASSERT_FALSE(receipt.empty());
-  const auto& history = Get<RecordPurchaseHistoryTxtModel>();
-  history.RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
-                                 .IAPProductID = "diamonds.80",
-                                 .PurchaseDefine = {ServerStoreType::PersistentGoods, 0, 0},
-                                 .Arg1 = -1});
-  history.RecordFirstPurchaseProductIAPSuccess({"diamonds.80"}, receipt);
-  driver_.Kill();
+  OpenSheet();
+  // The receipt comes a second after the tap, and the delivery is asked for while the step still waits: the kill falls
+  // in the frame in which the server delivered, however long the step goes on.
+  Play("server delay SandboxIssueReceipt 1\ntap sandbox_sheet/succeed");
+  Play("kill after PurchasePersistentGoods wait 3\nserver heal");
   SettleInLobby();
-  Restore();
-  Play(
-      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\nexpect no record_purchased\ntap simple_dialog/confirm\n"
-      "tap item_reward/continue\nwait no item_reward\nexpect no @ReplenishmentNothingWaits\nexpect no simple_dialog");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
+  Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
+          tap simple_dialog/confirm
+          tap item_reward/continue
+          wait no item_reward
+          expect no simple_dialog
+          server unsettled-receipts 0)");
   EXPECT_THAT(History(), testing::IsEmpty());
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  OpenStore();
+  OpenDiamonds();
+  Play(R"(tap purchase_dialog/buy
+          wait 1
+          expect no double_check_dialog
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait sandbox_sheet
+          tap sandbox_sheet/cancel
+          tap simple_dialog/confirm
+          tap purchase_dialog/close)");
+  Restore();
+  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
 // The records lost besides, as a reinstall loses them, wherever the kill fell: a payment that the server has not
@@ -1223,14 +1248,16 @@ TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
     if (row.isDelivered) {
       Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
     } else if (row.isClaimKilled) {
+      // The kill falls before the claim's answer was played: the record that it left is told as delivered at the next
+      // start, with what it gave, and the restore has nothing to claim.
       Play("wait record_purchased/claim\nkill after ResumePurchase tap record_purchased/claim");
       SettleInLobby();
-      // The kill falls before or after the claim's answer was played: a record that it left is told as delivered.
-      const bool isLeft = !History().empty();
+      Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
+              tap simple_dialog/confirm
+              tap item_reward/continue
+              wait no item_reward)");
       Restore();
-      Play(isLeft ? "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\n"
-                    "tap item_reward/continue\nwait no item_reward\nexpect no record_purchased"
-                  : "wait @ReplenishmentNothingWaits\nexpect no record_purchased");
+      Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
     } else {
       RestoreOnce("tap item_reward/continue\nwait no item_reward");
     }

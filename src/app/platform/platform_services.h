@@ -29,9 +29,11 @@ class IStoreService {
  public:
   virtual ~IStoreService() = default;
   // False if there is no store to buy from. The store then hands over, with their product ids, the receipts of the
-  // purchases that were paid but never finished.
+  // purchases that were paid but never finished, and then calls `onSettled` with the receipts of those that the app
+  // server has settled, as a restore does.
   virtual bool Initialize(const std::vector<std::string>& productIds,
-                          Callback<const std::string&, const std::string&> onUnfinished) = 0;
+                          Callback<const std::string&, const std::string&> onUnfinished,
+                          Callback<const std::vector<std::string>&> onSettled) = 0;
   // Asks again for those receipts, as the player's restore does, and then calls `onEnd` with the receipts of the
   // purchases that the store knows to be finished: the app server has settled them.
   virtual void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,

@@ -18,9 +18,10 @@ void SandboxServices::Authenticate(BindAccountType service, Callback<const std::
 }
 
 bool SandboxServices::Initialize(const std::vector<std::string>& productIds,
-                                 Callback<const std::string&, const std::string&> onUnfinished) {
+                                 Callback<const std::string&, const std::string&> onUnfinished,
+                                 Callback<const std::vector<std::string>&> onSettled) {
   products_ = productIds;
-  RestorePurchases(std::move(onUnfinished), [](const std::vector<std::string>&) {});
+  RestorePurchases(std::move(onUnfinished), std::move(onSettled));
   return true;
 }
 

@@ -60,7 +60,8 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
 
   // Like a platform store, it hands over what was paid and not settled: here the server keeps that ledger.
   bool Initialize(const std::vector<std::string>& productIds,
-                  Callback<const std::string&, const std::string&> onUnfinished) override;
+                  Callback<const std::string&, const std::string&> onUnfinished,
+                  Callback<const std::vector<std::string>&> onSettled) override;
 
   void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
                         Callback<const std::vector<std::string>&> onEnd) override;
@@ -87,7 +88,8 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
  public:
   void Authenticate(BindAccountType, Callback<const std::string&> onUserId) override { onUserId(""); }
 
-  bool Initialize(const std::vector<std::string>&, Callback<const std::string&, const std::string&>) override {
+  bool Initialize(const std::vector<std::string>&, Callback<const std::string&, const std::string&>,
+                  Callback<const std::vector<std::string>&>) override {
     return false;
   }
   void RestorePurchases(Callback<const std::string&, const std::string&>,

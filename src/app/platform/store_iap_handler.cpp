@@ -8,11 +8,11 @@
 
 namespace zandrel {
 
-void StoreIAPHandler::InitIAP() {
+void StoreIAPHandler::InitIAP(Callback<const std::vector<std::string>&> onSettled) {
   const auto onUnfinished = [this](const std::string& productId, const std::string& receipt) {
     onPurchaseCompletedEvent_({productId}, receipt);
   };
-  if (!store_->Initialize(defines_->GetIAPProductIDs(), onUnfinished))
+  if (!store_->Initialize(defines_->GetIAPProductIDs(), onUnfinished, std::move(onSettled)))
     Log(LogLevelEnum::Warn, "OnInitializeFailed, error: PurchasingUnavailable");  // As on a desktop without a store.
 }
 

@@ -19,8 +19,9 @@ class StoreIAPHandler {
  public:
   using CompletedCallback = Callback<const std::vector<std::string>&, const std::string&>;
 
-  // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback.
-  void InitIAP();
+  // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback,
+  // and then `onSettled` hears the receipts that the store knows to be settled.
+  void InitIAP(Callback<const std::vector<std::string>&> onSettled);
   // Hands the store's unfinished purchases to the completion callback again, then calls `onEnd` with the receipts that
   // the store knows to be settled.
   void RestorePurchases(Callback<const std::vector<std::string>&> onEnd);

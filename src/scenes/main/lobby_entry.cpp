@@ -42,6 +42,7 @@
 #include "social/links/hyper_link_invitation_facade.h"
 #include "social/mail/mail_facade.h"
 #include "store/cash/purchase_by_cash_facade.h"
+#include "store/cash/recover_purchased_facade.h"
 #include "store/chests/chest_facade.h"
 #include "store/page/store_refresh_observer.h"
 #include "ui/pages/scrolling_screen_presenter.h"
@@ -130,7 +131,7 @@ void FirstTimeEnterLobbySetter::EnterLobbyRoomInFirstTime() {
   RefreshLobby();
   popUps_.Run(PopUps(), [] {
     Get<SetAsideFilesFacade>().OnEntryOver();
-    Get<PurchaseByCashFacade>().OnEntryOver();
+    Get<RecoverPurchasedFacade>().TellDeliveredUnheard([] { Get<PurchaseByCashFacade>().OnEntryOver(); });
     Get<GameTimeFacade>().StartUpdateServerTime();
     Get<ScrollingScreenPresenter>().OpenScroll();
     Get<GiftPackFacade>().ReleaseNoticePopUps();

@@ -27,7 +27,7 @@ namespace zandrel {
 void PurchaseByCashFacade::InitIAP() {
   iap_->RegisterOnPurchaseCompletedEvent([this](const std::vector<std::string>& productIds,
                                                 const std::string& receipt) { RecordOnly_(productIds, receipt); });
-  iap_->InitIAP();
+  iap_->InitIAP([this](const std::vector<std::string>& settled) { settledAtStart_ = settled; });
 }
 
 void PurchaseByCashFacade::SetUp() {
@@ -44,12 +44,15 @@ void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurcha
        .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
 }
 
-// A history that can't be read now asks nothing: the store's road tells of it as it writes its record.
+// A history that can't be read now asks nothing: the store's road tells of it as it writes its record. A record whose
+// receipt the server has settled waits for nothing.
 bool PurchaseByCashFacade::IsPaymentWaiting_(const ResumePurchaseDefine& goods) const {
   try {
     const std::string playerId = account_->PlayerId();
+    const std::vector<std::string> settled = settledAtStart_.value_or(std::vector<std::string>{});
     return std::ranges::any_of(history_->GetRecordPurchasedArray(), [&](const RecordPurchaseData& record) {
-      return record.IsIAPSuccess && record.PlayerID == playerId && record.PurchaseDefine.Same(goods);
+      return record.IsIAPSuccess && record.PlayerID == playerId && record.PurchaseDefine.Same(goods) &&
+             std::ranges::find(settled, record.Payload) == settled.end();
     });
   } catch (const FileErrorAt&) {
     return false;

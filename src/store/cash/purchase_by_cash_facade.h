@@ -36,6 +36,11 @@ class PurchaseByCashFacade {
   // Once the first entry's pop-ups are over: a payment that the store handed over among them is told then, in front of
   // nothing else.
   void OnEntryOver();
+  // The receipts that the store, as the game started, knew to be settled; none until it has told them. A record of one
+  // of them was delivered, only its answer lost, as to a kill.
+  const std::optional<std::vector<std::string>>& SettledAtStart() const { return settledAtStart_; }
+  // Whatever a delivery reads again, as once another way than a purchase, the restore, has delivered.
+  void OnDeliveredElsewhere() { onPurchaseByCashSuccessEvent_(); }
 
  private:
   struct Flow {
@@ -78,6 +83,7 @@ class PurchaseByCashFacade {
   // The payments to be told, by product and receipt: handed over as the lobby was entered, or just now.
   std::vector<std::pair<std::string, std::string>> heldUnknown_;
   bool isTellingPosted_ = false;
+  std::optional<std::vector<std::string>> settledAtStart_;
   Callback<> onPurchaseByCashSuccessEvent_;
 };
 

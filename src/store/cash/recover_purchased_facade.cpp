@@ -24,12 +24,7 @@ using Records = RecordPurchaseHistoryTxtModel::Records;
 }  // namespace
 
 void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
-  ++run_;
-  recoverCount_ = 0;
-  unknownToldBefore_ = cash_->UnknownPaymentsTold();
-  handled_.clear();
-  lostClaims_.clear();
-  settledBefore_.clear();
+  StartRun_();
   // The history is read first, lines that don't read set aside as it is written again and left for the restore to
   // tell, so that a history that can't be written, as another user's, stops the restore before the store hands
   // anything over. A payment whose receipt never reached the game is marked then, as the store hands it over again.
@@ -47,6 +42,37 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
         });
     });
   });
+}
+
+// A run that starts over one that told the payments delivered unheard lets the start go on.
+void RecoverPurchasedFacade::StartRun_() {
+  ++run_;
+  recoverCount_ = 0;
+  unknownToldBefore_ = cash_->UnknownPaymentsTold();
+  handled_.clear();
+  lostClaims_.clear();
+  settledBefore_.clear();
+  if (std::exchange(isTellingUnheard_, false)) std::exchange(onToldUnheard_, {})();
+}
+
+// A history that can't be read now tells nothing yet: the restore tells those payments.
+void RecoverPurchasedFacade::TellDeliveredUnheard(Callback<> then) {
+  const std::optional<std::vector<std::string>>& settled = cash_->SettledAtStart();
+  if (!settled) return then();
+  StartRun_();
+  try {
+    MarkSettled_(*settled);
+    for (const RecordPurchaseData& record : history_->GetRecordPurchasedArray()) {
+      const Identity identity{record.IAPProductID, record.Payload};
+      if (!settledBefore_.contains(identity)) handled_.insert(identity);
+    }
+  } catch (const FileErrorAt&) {
+    settledBefore_.clear();
+  }
+  if (settledBefore_.empty()) return then();
+  isTellingUnheard_ = true;
+  onToldUnheard_ = std::move(then);
+  GoOn_();
 }
 
 // A step that a failed save, or a read that failed now, stopped waits while the connection panel tells of it, and is
@@ -142,14 +168,19 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   const bool isDeliveredUnheard =
       answer.Result == ResumePurchaseResult::HasPurchased && (lostClaims_.contains(identity) || isSettledBefore);
   if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
-    const auto play = [this, awards = answer.Awards, isDeliveredUnheard] {
+    // As the game starts, the next notice waits for the rewards to have played.
+    const auto play = [this, awards = answer.Awards, isDeliveredUnheard, run = run_] {
+      const bool waitsForRewards = isTellingUnheard_ && !awards.empty();
       if (!awards.empty()) {
-        rewards_->RegisterOnFlowEndOnce([this] { onRewardsPlayed_(); });
+        rewards_->RegisterOnFlowEndOnce([this, waitsForRewards, run] {
+          onRewardsPlayed_();
+          if (waitsForRewards && run == run_) GoOn_();
+        });
         rewards_->StartFlow(awards);
       }
       // Its rewards went with the lost answer: the balances are read again.
       if (isDeliveredUnheard) updateCurrency_->Execute();
-      GoOn_();
+      if (!waitsForRewards) GoOn_();
     };
     // Vouchers that came back for goods held already are told, with why, before they play.
     const auto tellPaidBack = [this, play, paidBack = VouchersPaidBack(answer.Awards)] {
@@ -159,9 +190,10 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
     };
     if (!isSettledBefore) return tellPaidBack();
     // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone.
-    return dialogs_->ShowSimpleDialog({.UseMsgKey = true,
-                                       .Content = "ResumePurchaseAlreadyDelivered",
-                                       .OnClickConfirm = wasSeen ? Callback<>([this] { GoOn_(); }) : tellPaidBack});
+    return dialogs_->ShowSimpleDialog(
+        {.UseMsgKey = true,
+         .Content = isTellingUnheard_ ? "PaidPurchaseDeliveredUnheard" : "ResumePurchaseAlreadyDelivered",
+         .OnClickConfirm = wasSeen ? Callback<>([this] { GoOn_(); }) : tellPaidBack});
   }
   // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that
   // the server refuses for good, with the restore's own code or the calls' common one, is a payment kept, which the
@@ -189,6 +221,8 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
 
 void RecoverPurchasedFacade::End_() {
   dialog_->CloseDialog();
+  if (recoverCount_ > 0) ReadDeliveriesAgain_();
+  if (std::exchange(isTellingUnheard_, false)) return std::exchange(onToldUnheard_, {})();
   // Records that can't be read now are kept aside, and offered once they read; damaged ones, which never will, are
   // kept for support, the store handing over again what they paid for, which is recorded anew where its product names
   // its goods: the player hears of each, the damaged ones after the others where both lie aside, and in the notice of
@@ -212,20 +246,23 @@ void RecoverPurchasedFacade::End_() {
       dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ReplenishmentNothingWaits"});
     }
   }
-  if (recoverCount_ > 0) {
-    storePage_->ReadAll([this] {
-      getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
-        getMonthlyCardStates_->RegisterOnEndOfExecuted([this] {
-          getMilestoneStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
-          getMilestoneStates_->ExecuteDirectly();
-        });
-        piggyBank_->RefreshPiggyBank();
-        getMonthlyCardStates_->Execute();
-      });
-      getSeasonPassInfo_->Execute();
-    });
-  }
   onFlowEndEvent_();
+}
+
+// What the deliveries changed, as a purchase's own delivery reads it again.
+void RecoverPurchasedFacade::ReadDeliveriesAgain_() {
+  cash_->OnDeliveredElsewhere();
+  storePage_->ReadAll([this] {
+    getSeasonPassInfo_->RegisterOnEndOfExecuted([this] {
+      getMonthlyCardStates_->RegisterOnEndOfExecuted([this] {
+        getMilestoneStates_->RegisterOnEndOfExecuted([this] { refresh_->RefreshStorePage(); });
+        getMilestoneStates_->ExecuteDirectly();
+      });
+      piggyBank_->RefreshPiggyBank();
+      getMonthlyCardStates_->Execute();
+    });
+    getSeasonPassInfo_->Execute();
+  });
 }
 
 }  // namespace zandrel

@@ -36,11 +36,16 @@ class RecoverPurchasedFacade {
   void RegisterOnRewardsPlayed(Callback<> action) { onRewardsPlayed_ = std::move(action); }
   // A run started while another is open starts over from the oldest record.
   void StartRecoverPurchasedFlow();
+  // Once the first entry's pop-ups are over: each payment that the server delivered while the game never heard its
+  // answer, as a kill leaves it, is told, with what it gave, and what the deliveries changed is read again; then
+  // `then` runs. The payments that wait are left to the restore.
+  void TellDeliveredUnheard(Callback<> then);
 
  private:
   // A record's identity: its product and its receipt.
   using Identity = std::pair<std::string, std::string>;
 
+  void StartRun_();
   void OnceSaving_(const Callback<>& step);
   void MarkSettled_(const std::vector<std::string>& settled);
   void GoOn_();
@@ -49,6 +54,7 @@ class RecoverPurchasedFacade {
   void Claim_(const RecordPurchaseData& record);
   void OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer);
   void End_();
+  void ReadDeliveriesAgain_();
 
   Inject<RecordPurchaseHistoryTxtModel> history_;
   Inject<AccountInfo> account_;
@@ -73,6 +79,8 @@ class RecoverPurchasedFacade {
   int recoverCount_ = 0;
   int unknownToldBefore_ = 0;  // The payments of no record told before this run.
   int run_ = 0;
+  bool isTellingUnheard_ = false;  // This run tells, as the game starts, the payments delivered unheard, and no more.
+  Callback<> onToldUnheard_;
   Callback<> onFlowEndEvent_;
   Callback<> onRewardsPlayed_;
 };
