@@ -284,8 +284,15 @@ void SetClaims(Account& account, const Words& words) {
 }
 
 const Feature kSeasonPass([](Routes& routes) {
-  for (const TicketGoods& goods : kTicketGoods)
-    AddCashProduct({IAPProductType::Ticket, goods.GoodsId, goods.ProductID});
+  // Two steps whose tiers meet hold the same tier: the pass and the premium ticket, the premium ticket and the upgrade.
+  for (const TicketGoods& goods : kTicketGoods) {
+    CashProductIDDefine define{IAPProductType::Ticket, goods.GoodsId, goods.ProductID};
+    for (const TicketGoods& other : kTicketGoods) {
+      if (&other != &goods && other.FromTier < goods.ToTier && goods.FromTier < other.ToTier)
+        define.Overlapping.push_back(other.ProductID);
+    }
+    AddCashProduct(define);
+  }
   AddResumableGoods(ServerStoreType::Ticket, ResumableTicket);
   routes.On<GetSeasonPassInfoCommand>(InfoOf);
   routes.On<GetCurrentSeasonPassInfoCommand>(GetCurrentSeasonPassInfo);

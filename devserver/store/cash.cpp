@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 
 #include "app/platform/sandbox_store.h"
@@ -35,8 +36,8 @@ struct CashLedger {
 };
 
 // Filled as the features add their routes, the same each time.
-std::map<std::pair<IAPProductType, int>, std::string>& Products() {
-  static std::map<std::pair<IAPProductType, int>, std::string> products;
+std::map<std::pair<IAPProductType, int>, CashProductIDDefine>& Products() {
+  static std::map<std::pair<IAPProductType, int>, CashProductIDDefine> products;
   return products;
 }
 
@@ -51,7 +52,7 @@ std::map<ServerStoreType, CashGoodsFinder>& Finders() {
 }
 
 bool IsProduct(const std::string& productId) {
-  return std::ranges::any_of(Products(), [&](const auto& entry) { return entry.second == productId; });
+  return std::ranges::any_of(Products(), [&](const auto& entry) { return entry.second.ProductID == productId; });
 }
 
 // A platform store's receipts can't be guessed; nor can these.
@@ -106,8 +107,7 @@ ResumePurchaseResultPackage ResumePurchase(Account& account, const ResumePurchas
 
 GetCashProductIDDefineResultPackage CashProducts(Account&) {
   GetCashProductIDDefineResultPackage answer;
-  for (const auto& [goods, productId] : Products())
-    answer.Defines.push_back({.ProductType = goods.first, .StoreProductID = goods.second, .ProductID = productId});
+  for (const CashProductIDDefine& define : Products() | std::views::values) answer.Defines.push_back(define);
   return answer;
 }
 
@@ -134,7 +134,7 @@ const Feature kCash([](Routes& routes) {
 }  // namespace
 
 void AddCashProduct(const CashProductIDDefine& product, FixSale fixSale) {
-  Products()[{product.ProductType, product.StoreProductID}] = product.ProductID;
+  Products()[{product.ProductType, product.StoreProductID}] = product;
   if (fixSale) SaleFixers()[product.ProductID] = std::move(fixSale);
 }
 
@@ -152,7 +152,7 @@ std::vector<PurchasePackDefine> PayBackInVouchers(Account& account, float price)
 const std::string& CashProductId(IAPProductType type, int goodsId) {
   const auto found = Products().find({type, goodsId});
   if (found == Products().end()) throw Refusal();
-  return found->second;
+  return found->second.ProductID;
 }
 
 std::vector<std::string> IssuedReceipts(Account& account) {

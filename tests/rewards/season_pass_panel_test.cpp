@@ -157,6 +157,47 @@ TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
   }
 }
 
+// While a Monarch Pass's payment waits for the restore, the goods that hold some of its tier ask first, as the same
+// goods do: the Season Pass, and the upgrade that the Season Pass then offers. Which goods hold which is the server's.
+TEST_F(SeasonPassPanel, GoodsThatAWaitingPaymentHoldsAskFirst) {
+  devserver::CurrentPass(Server().Player()).Tier = 0;
+  Play("server balance Voucher 0");
+  Restart();
+  Play(R"(tap season_pass
+          wait season_pass_panel/buy_pass
+          tap season_pass_panel/buy_pass
+          wait pass_purchase/offers/buy_premium
+          server refuse Player/PurchasePassTicket
+          tap pass_purchase/offers/buy_premium
+          wait 0.5
+          if @ButtonConfirm tap @ButtonConfirm
+          tap sandbox_sheet/succeed
+          wait simple_dialog/@PaidDeliveryKept
+          tap simple_dialog/confirm
+          server heal
+          wait no simple_dialog
+          if pass_purchase/close tap pass_purchase/close
+          tap season_pass_panel/buy_pass
+          tap pass_purchase/offers/buy_pass
+          wait double_check_dialog
+          expect no sandbox_sheet
+          tap double_check_dialog/confirm
+          wait 0.5
+          if @ButtonConfirm tap @ButtonConfirm
+          tap sandbox_sheet/succeed
+          wait @PurchaseSuccess_1
+          tap simple_dialog/confirm
+          wait no simple_dialog
+          if pass_purchase/close tap pass_purchase/close
+          tap season_pass_panel/buy_pass
+          tap pass_purchase/upgrade_offer/buy_premium
+          wait double_check_dialog
+          expect no sandbox_sheet
+          tap double_check_dialog/cancel
+          wait no double_check_dialog
+          expect no sandbox_sheet)");
+}
+
 TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {
   Road(kNormal, kPremium);
   Stand({.Tier = 2, .Level = kNormal + 2, .Normal = kNormal - 1, .Ticket = kNormal - 1, .Premium = kNormal - 1});

@@ -229,8 +229,16 @@ constexpr std::string_view kHistoryName = "RecordPurchaseHistory.txt";
 
 void GetCashProductIDDefineProtocolModel::SetDefines(const std::vector<CashProductIDDefine>& defines) {
   ids_.clear();
-  for (const CashProductIDDefine& define : defines)
+  overlapping_.clear();
+  for (const CashProductIDDefine& define : defines) {
     ids_[{define.ProductType, define.StoreProductID}] = define.ProductID;
+    if (!define.Overlapping.empty()) overlapping_[define.ProductID] = define.Overlapping;
+  }
+}
+
+bool GetCashProductIDDefineProtocolModel::AreOverlapping(const std::string& productId, const std::string& other) const {
+  const auto found = overlapping_.find(productId);
+  return found != overlapping_.end() && std::ranges::find(found->second, other) != found->second.end();
 }
 
 std::string GetCashProductIDDefineProtocolModel::GetIAPProductID(IAPProductType type, int serverProductId) const {

@@ -32,9 +32,12 @@ class GetCashProductIDDefineProtocolModel {
   std::optional<ResumePurchaseDefine> FindGoodsOf(const std::string& productId) const;
   // The kind of goods that the product sells, where every goods that it names is of one kind.
   std::optional<IAPProductType> FindKindOf(const std::string& productId) const;
+  // Whether the goods of the two products hold some of the same, as the server tells it.
+  bool AreOverlapping(const std::string& productId, const std::string& other) const;
 
  private:
   std::map<std::pair<IAPProductType, int>, std::string> ids_;
+  std::map<std::string, std::vector<std::string>> overlapping_;
 };
 
 class GetCashProductIDDefineQueueCommand

@@ -38,20 +38,26 @@ void PurchaseByCashFacade::SetUp() {
 // Goods whose earlier payment waits for the restore are paid for again only once the player has heard that it waits,
 // and still wants them: the restore delivers that one whatever is bought now.
 void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send) {
-  if (!IsPaymentWaiting_(data.ResumePurchaseDefine)) return Pay_(data, std::move(send));
+  if (!IsPaymentWaiting_(data)) return Pay_(data, std::move(send));
   dialogs_->ShowDoubleCheckDialog(
       {.Content = texts_->GetTextByKey("PaidPurchaseWaitsPayAgain", EscapeMarkup(data.Name)),
        .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
 }
 
-// A history that can't be read now asks nothing: the store's road tells of it as it writes its record. A record whose
-// receipt the server has settled waits for nothing.
-bool PurchaseByCashFacade::IsPaymentWaiting_(const ResumePurchaseDefine& goods) const {
+// The same goods wait, or goods that hold some of theirs, as a premium pass holds the pass. A history that can't be
+// read now asks nothing: the store's road tells of it as it writes its record. A record whose receipt the server has
+// settled waits for nothing.
+bool PurchaseByCashFacade::IsPaymentWaiting_(const PurchaseByCashData& data) const {
   try {
     const std::string playerId = account_->PlayerId();
+    const std::string productId = defines_->HasIAPProductID(data.IAPGoodsType, data.IAPGoodsID)
+                                      ? defines_->GetIAPProductID(data.IAPGoodsType, data.IAPGoodsID)
+                                      : "";
     const std::vector<std::string> settled = settledAtStart_.value_or(std::vector<std::string>{});
     return std::ranges::any_of(history_->GetRecordPurchasedArray(), [&](const RecordPurchaseData& record) {
-      return record.IsIAPSuccess && record.PlayerID == playerId && record.PurchaseDefine.Same(goods) &&
+      const bool isOverlapping = record.PurchaseDefine.Same(data.ResumePurchaseDefine) ||
+                                 defines_->AreOverlapping(productId, record.IAPProductID);
+      return record.IsIAPSuccess && record.PlayerID == playerId && isOverlapping &&
              std::ranges::find(settled, record.Payload) == settled.end();
     });
   } catch (const FileErrorAt&) {

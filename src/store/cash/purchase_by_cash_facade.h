@@ -53,7 +53,7 @@ class PurchaseByCashFacade {
   };
 
   void StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send);
-  bool IsPaymentWaiting_(const ResumePurchaseDefine& goods) const;
+  bool IsPaymentWaiting_(const PurchaseByCashData& data) const;
   void Pay_(const PurchaseByCashData& data, CashPurchaseSend send);
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();

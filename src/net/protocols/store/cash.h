@@ -56,7 +56,10 @@ struct CashProductIDDefine {
   IAPProductType ProductType = IAPProductType::Diamond;
   int StoreProductID = 0;  // our goods id within ProductType
   std::string ProductID;   // the platform store's id
-  RECORD(ProductType, StoreProductID, ProductID)
+  // The products whose goods hold some of this one's, as two tiers of one pass: a payment of one of them that waits
+  // for the restore asks first before this one is paid for.
+  std::vector<std::string> Overlapping;
+  RECORD(ProductType, StoreProductID, ProductID, Overlapping)
 };
 
 using GetCashProductIDDefinePackage = PlayerRequest;
