@@ -7,7 +7,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(GTest REQUIRED CONFIG)
 find_package(benchmark REQUIRED CONFIG)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz icu-uc libcurl libpng pugixml fmt)
+                  sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz icu-uc libthai libcurl libpng pugixml fmt)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 

@@ -17,6 +17,10 @@ FOLDER_OF_LANGUAGE = {
 HEADER = ["key", *FOLDER_OF_LANGUAGE]
 # Languages that write a word of several syllables with a space between each.
 SPACES_SYLLABLES = {"Vietnamese"}
+# Languages whose lines break inside a word unless the game knows the word: Vietnamese between its syllables, Thai
+# where its segmenter doesn't know a word of the game's.
+KEPT_WHOLE_BY_TRANSLATION = {"Vietnamese", "Thai"}
+ONE_ENGLISH_WORD = re.compile(r"[A-Za-z]+(?:['-][A-Za-z]+)*")
 PLACEHOLDER = re.compile(r"\{(\d+)[^{}]*\}")
 
 
@@ -44,6 +48,8 @@ def build_words(source, output):
         if word_list.is_file():
             whole += [line.strip() for line in word_list.read_text(encoding="utf-8").splitlines()
                       if line.strip() and not line.startswith("#")]
+        if language in KEPT_WHOLE_BY_TRANSLATION:
+            whole += _words_of_one_english_word(texts.values(), column, language)
         for place, row in glossary:
             if len(row) != len(HEADER):
                 raise ContentError(f"{place}: error: {len(row)} cells instead of {len(HEADER)}")
@@ -67,6 +73,19 @@ def build_words(source, output):
         words = sorted(word for word in parts if any(letter.isalpha() for letter in word))
         if words:
             output.write(f"LocalizationText/{code}/Words.txt", "".join(word + "\n" for word in words).encode())
+
+
+def _words_of_one_english_word(rows, column, language):
+    """A text whose English is one word ("Vouchers", "Connection", "Level-up") is one word in the languages whose lines
+    the game must not break inside a word, as Vietnamese's "Phiếu Mua" of two syllables and Thai's การเชื่อมต่อ, which
+    the segmenter parts after การ and after เชื่อม. A Vietnamese text of more than three syllables is a phrase."""
+    english = HEADER.index("English")
+    for row in rows:
+        text = row[column]
+        if not ONE_ENGLISH_WORD.fullmatch(row[english]) or "\\n" in text:
+            continue
+        if language in SPACES_SYLLABLES and 1 < len(text.split()) <= 3 or language not in SPACES_SYLLABLES and " " not in text:
+            yield text
 
 
 def build_table(sheet, relative, output):

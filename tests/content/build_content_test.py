@@ -63,6 +63,19 @@ class BuildContentTest(Building):
         self.assertEqual(words, sorted(["Ari", "Ka", "การต่อสู้", "ศึก", "กิลด์", "สมาชิกกิลด์"]))
         self.assertEqual((self.output / "LocalizationText/EN/Words.txt").read_text().split(), ["Ari", "Ka"])
 
+    def test_a_text_of_one_english_word_is_one_word_in_vietnamese_and_thai(self):
+        """Its Vietnamese of two or three syllables and its Thai without a space; never a phrase's, nor a text that
+        English writes in two words."""
+        def row(key, english, vietnamese, thai):
+            return [key, "1", english, "3", vietnamese, "5", "6", "7", thai]
+        self.build({"texts/a.tsv": sheet(row("Voucher", "Vouchers", "Phiếu Mua", "บัตรกำนัล"),
+                                         row("Level", "Level-up", "Lên cấp", "เลื่อนเลเวล"),
+                                         row("Long", "Hints", "Mẹo để chơi tốt hơn", "คำ แนะนำ"),
+                                         row("Two", "All players", "Mọi người chơi", "ผู้เล่นทั้งหมด"))})
+        read = lambda code: (self.output / f"LocalizationText/{code}/Words.txt").read_text(encoding="utf-8")
+        self.assertEqual(read("VN").splitlines(), ["lên cấp", "phiếu mua"])
+        self.assertEqual(read("TH").splitlines(), ["บัตรกำนัล", "เลื่อนเลเวล"])
+
     def test_the_output_follows_changed_and_deleted_files(self):
         self.build({"art/a.svg": "1", "art/b.svg": "1"})
         (self.source / "art/b.svg").unlink()

@@ -175,6 +175,31 @@ TEST(TextLayout, ThaiKeepsTheGamesWordsWhole) {
   TextLanguage::SetWholeWords({});
 }
 
+// The text with a bar at every place inside it where a line may break.
+std::string Parted(std::string_view text) {
+  const std::u32string characters = ToUtf32(text);
+  const std::vector<bool> breaks = FindLineBreaks(characters);
+  std::u32string parted;
+  for (size_t i = 0; i < characters.size(); ++i) parted += (i > 0 && breaks[i] ? U"|" : U"") + characters.substr(i, 1);
+  return ToUtf8(parted);
+}
+
+// Thai parts where its own segmenter finds two words, which knows ว่างเปล่า where ICU's dictionary splits it, and
+// never between a prefix that makes a noun and its word, or between "per" and the word that it counts by.
+TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
+  struct Case {
+    std::string_view Text, Parted;
+  };
+  const Case cases[] = {
+      {"ความว่างเปล่า", "ความว่างเปล่า"},
+      {"สงครามกิลด์", "สงคราม|กิลด์"},
+      {"การเชื่อมต่อขาดหาย", "การเชื่อม|ต่อ|ขาด|หาย"},
+      {"ใช้มนตราได้รอบละครั้งเท่านั้น", "ใช้|มน|ตรา|ได้|รอบละ|ครั้ง|เท่านั้น"},
+      {"ฮีโร่ 3 ตัว", "ฮีโร่ |3 |ตัว"},
+  };
+  for (const auto& [text, parted] : cases) EXPECT_EQ(Parted(text), parted);
+}
+
 // Vietnamese writes a word a syllable at a time: a line breaks at the space between two words, never at the one inside
 // a word of the list, whatever its letters' case, and inside it only where the word alone is wider than the line.
 TEST(TextLayout, VietnameseKeepsItsWordsOfSeveralSyllablesWhole) {
@@ -224,11 +249,12 @@ TEST(TextLayout, NoLineBreaksInsideAWordOfTheGamesThai) {
       for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
       const std::u32string characters = ToUtf32(text);
       const std::vector<bool> breaks = FindLineBreaks(characters, words);
-      const std::vector<bool> letters = FindGraphemeBreaks(characters);
       ++texts;
       for (const std::u32string& word : thaiWords) {
         for (size_t at = characters.find(word); at != std::u32string::npos; at = characters.find(word, at + 1)) {
-          if (!letters[at] || !letters[at + word.size()]) continue;
+          // Not where the letters only spell it inside others: ข้าม in เข้ามา.
+          const std::vector<size_t> ends = words.EndsOfWordsAt(characters, at);
+          if (std::ranges::find(ends, at + word.size()) == ends.end()) continue;
           EXPECT_TRUE(BreaksInside(breaks, at, at + word.size()).empty())
               << entry.path().filename() << " " << key << ": " << ToUtf8(word) << " in " << text;
         }
@@ -270,6 +296,31 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordOrOverflows) {
   const TextLayout tooSmall = Arranged("Tournament", {.Width = width, .Height = kSize, .MinScale = 0.9f});
   EXPECT_FLOAT_EQ(tooSmall.Scale, 0.9f);
   EXPECT_TRUE(tooSmall.Overflows);
+}
+
+// A short label, a button's or a title's, keeps to one line while its type need not shrink past its smallest size, as
+// "Perlawanan Persahabatan" on a button; past it, or in a text of more words, the lines wrap at the full size.
+TEST(TextLayout, AShortLabelShrinksToOneLineBeforeItWraps) {
+  const TextBox box{.Width = WidthOf("Perlawanan Persahabatan") * 0.8f, .Height = 3 * kSize, .MinScale = 0.7f};
+  const TextLayout shrunk = Arranged("Perlawanan Persahabatan", box);
+  EXPECT_EQ(shrunk.Lines.size(), 1u);
+  EXPECT_LE(shrunk.Scale, 0.8f);
+  EXPECT_GE(shrunk.Scale, 0.7f);
+  struct Case {
+    std::string_view Text;
+    float Width;
+    Lines Expected;
+  };
+  const Case wrapped[] = {
+      {"Perlawanan Persahabatan", 0.6f, {"Perlawanan", "Persahabatan"}},  // Past the floor.
+      {"Main sebagai tetamu hari ini", 0.8f, {"Main sebagai tetamu", "hari ini"}},
+      {"Perlawanan\nPersahabatan", 1, {"Perlawanan", "Persahabatan"}},  // Two lines by the text's choice.
+  };
+  for (const auto& [text, share, expected] : wrapped) {
+    const TextBox narrow{.Width = WidthOf(text) * share, .Height = 3 * kSize, .MinScale = 0.7f};
+    EXPECT_EQ(LinesOf(text, narrow), expected) << text;
+    EXPECT_EQ(Arranged(text, narrow).Scale, 1) << text;
+  }
 }
 
 // A number parted from the word that it counts reads as a line of its own: the text shrinks to keep them together

@@ -23,6 +23,10 @@ constexpr float kSlack = 0.05f;
 
 constexpr char32_t kEllipsis = U'\u2026';
 
+// A label of this many words at most, and of no more characters, is a short one: a button's, a tab's, a title's.
+constexpr int kShortLabelWords = 4;
+constexpr size_t kShortLabelCharacters = 28;
+
 Font Bolder(Font font) { return font == Font::Sans || font == Font::SansBold ? Font::SansBold : Font::SerifBold; }
 
 bool IsControl(char32_t character) { return CategoryOf(character) == UnicodeCategory::Control; }
@@ -259,9 +263,29 @@ bool ShapedText::LeavesANumberAlone_(const std::vector<Row>& rows) const {
   return true;
 }
 
-// Shrinks by whole font sizes, which keeps the number of glyph images small. A smaller size is better than a split
-// word or a number parted from its word; where no size avoids the split, the largest that fits wins.
+// A button's, a tab's or a title's text: a few words, none of them on a line of its own by the text's choice.
+bool ShapedText::IsShortLabel_() const {
+  if (characters_.size() > kShortLabelCharacters || characters_.find(U'\n') != std::u32string::npos) return false;
+  int words = 0;
+  for (size_t i = 0; i < characters_.size(); ++i) {
+    words += !IsWhiteSpace(characters_[i]) && (i == 0 || IsWhiteSpace(characters_[i - 1])) ? 1 : 0;
+  }
+  return words <= kShortLabelWords;
+}
+
+// Shrinks by whole font sizes, which keeps the number of glyph images small. A short label keeps to one line while
+// its type need not shrink below the smallest size that it allows: read at a glance, it reads as two labels on two
+// lines. Else a smaller
+// size is better than a split word or a number parted from its word; where no size avoids the split, the largest that
+// fits wins.
 float ShapedText::ChooseScale_(const TextBox& box) const {
+  if (box.Wrap && box.Width != kUnbounded && IsShortLabel_()) {
+    for (float size = size_ * std::min(box.MaxScale, 1.f); size >= size_ * box.MinScale - kSlack; --size) {
+      const float scale = size / size_;
+      const std::vector<Row> rows = WrapInto_(box, scale);
+      if (rows.size() == 1 && Fits(rows, box, scale)) return scale;
+    }
+  }
   std::optional<float> largestWithSplit;
   for (float size = size_ * std::min(box.MaxScale, 1.f);; --size) {
     const float scale = std::max(size / size_, box.MinScale);

@@ -102,6 +102,7 @@ class ShapedText {
   void AvoidLoneFragment_(std::vector<Row>& rows, float width) const;
   int VisibleClusters_(size_t begin, size_t end) const;
   bool LeavesANumberAlone_(const std::vector<Row>& rows) const;
+  bool IsShortLabel_() const;
   std::vector<Row> WrapInto_(const TextBox& box, float scale) const;
   float ChooseScale_(const TextBox& box) const;
   Row Shorten_(Row row, float width) const;

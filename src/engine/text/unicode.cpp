@@ -1,5 +1,7 @@
 #include "engine/text/unicode.h"
 
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -65,6 +67,33 @@ class BreakFinder {
   std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> iterator_{nullptr, &ubrk_close};
   std::u16string units_;
   std::vector<size_t> positions_;  // Of the character that each unit belongs to.
+};
+
+// Thai's words, as Thai's own segmenter and its dictionary find them: ICU's dictionary parts many of the words that
+// it knows, as ว่าง / เปล่า in ความว่างเปล่า.
+class ThaiWordFinder {
+ public:
+  ThaiWordFinder() : breaker_(th_brk_new(nullptr), &th_brk_delete) {
+    if (!breaker_) throw std::runtime_error("No Thai dictionary");
+  }
+
+  // The places inside the run where a word starts.
+  std::vector<size_t> Find(std::u32string_view run) {
+    static_assert(sizeof(thwchar_t) == sizeof(char32_t), "Thai's segmenter reads UTF-32");
+    text_.assign(run.begin(), run.end());
+    positions_.resize(run.size() + 1);
+    const int found = th_brk_wc_find_breaks(breaker_.get(), text_.c_str(), positions_.data(), positions_.size());
+    std::vector<size_t> starts;
+    for (int i = 0; i < found; ++i) {
+      if (positions_[i] > 0 && static_cast<size_t>(positions_[i]) < run.size()) starts.push_back(positions_[i]);
+    }
+    return starts;
+  }
+
+ private:
+  std::unique_ptr<ThBrk, decltype(&th_brk_delete)> breaker_;
+  std::basic_string<thwchar_t> text_;
+  std::vector<int> positions_;
 };
 
 }  // namespace
@@ -142,6 +171,37 @@ bool LeadsTheNextLetter(char32_t character) {
 bool EndsTheLetterBefore(char32_t character) {
   constexpr std::u32string_view kFollowing = U"\u0E30\u0E32\u0E33\u0E45\u0E46\u0EB0\u0EB2\u0EB3\u0EC6";
   return IsMark(character) || kFollowing.find(character) != std::u32string_view::npos;
+}
+
+bool IsThai(char32_t character) { return character >= U'\u0E00' && character <= U'\u0E7F'; }
+
+// The prefixes that make a noun of the word after them (การ, ความ), and the word of "each", "per" that binds to the
+// word before it (รอบละครั้ง, once a round): a line parts neither from its word.
+bool BindsToTheNextThaiWord(std::u32string_view word) { return word == U"การ" || word == U"ความ"; }
+bool BindsToTheThaiWordBefore(std::u32string_view word) { return word == U"ละ"; }
+
+// Inside a run of Thai letters a line breaks between the words that Thai's segmenter finds, never between a word and
+// the one that it binds to.
+void BreakThaiBetweenWords(std::u32string_view characters, std::vector<bool>& breaks) {
+  thread_local ThaiWordFinder finder;
+  for (size_t begin = 0; begin < characters.size();) {
+    if (!IsThai(characters[begin])) {
+      ++begin;
+      continue;
+    }
+    size_t end = begin;
+    while (end < characters.size() && IsThai(characters[end])) ++end;
+    std::vector<size_t> edges{begin};
+    for (const size_t start : finder.Find(characters.substr(begin, end - begin))) edges.push_back(begin + start);
+    edges.push_back(end);
+    std::fill(breaks.begin() + static_cast<ptrdiff_t>(begin) + 1, breaks.begin() + static_cast<ptrdiff_t>(end), false);
+    for (size_t i = 1; i + 1 < edges.size(); ++i) {
+      const std::u32string_view before = characters.substr(edges[i - 1], edges[i] - edges[i - 1]);
+      const std::u32string_view after = characters.substr(edges[i], edges[i + 1] - edges[i]);
+      breaks[edges[i]] = !BindsToTheNextThaiWord(before) && !BindsToTheThaiWordBefore(after);
+    }
+    begin = end;
+  }
 }
 
 bool HoldsASpace(std::u32string_view word) { return std::ranges::any_of(word, IsWhiteSpace); }
@@ -231,6 +291,7 @@ std::vector<size_t> WholeWords::EndsOfWordsAt(std::u32string_view characters, si
 std::vector<bool> FindLineBreaks(std::u32string_view characters, const WholeWords& words) {
   thread_local BreakFinder finder(UBRK_LINE);
   std::vector<bool> breaks = finder.Find(characters);
+  if (std::ranges::any_of(characters, IsThai)) BreakThaiBetweenWords(characters, breaks);
   // Percentages are written "24 %", and the standard rules would let a line start with the sign.
   for (size_t i = 1; i < characters.size(); ++i) {
     if (characters[i] == U'%' && characters[i - 1] == U' ') breaks[i] = false;
