@@ -163,6 +163,49 @@ TEST_P(CardTutorialScreenTest, EachSpotLiesOnItsWidgetAndStrayTapsChangeNothing)
 }
 INSTANTIATE_TEST_SUITE_P(, CardTutorialScreenTest, testing::Values(kStageSize, Vec2{1080, 2400}, Vec2{1536, 2048}));
 
+// The guide's tip of each hero step points at what it names, a hero from just above its column and a row from beside
+// its slot, over nothing that the player reads or taps there: a suggestion, a hero, Ready, a row's hand and mark, the
+// skill note, or the upper half of a card, where its rank and suit stand. Its lower half only repeats the suit.
+TEST_F(CardTutorialTest, EachHeroTipPointsAtItsTargetAndCoversNothingToReadOrTap) {
+  const std::pair<std::string, std::string> kSteps[] = {
+      {"hero1_skill", "hand_hero[0]"}, {"hero2", "row_hero[0]"},        {"hero3_skill", "hand_hero[1]"},
+      {"hero4", "row_hero[1]"},        {"hero5_skill", "hand_hero[2]"}, {"hero6", "row_hero[2]"},
+      {"hero1", "hand_hero[0]"},       {"hero2", "row_hero[0]"},        {"hero3", "hand_hero[1]"},
+      {"hero4", "row_hero[1]"},        {"hero5", "hand_hero[2]"},       {"hero6", "row_hero[2]"}};
+  const auto rectOf = [](const Object& widget) { return widget.Rect().WorldRect(); };
+  const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersect(b).IsEmpty(); };
+  for (const auto& [name, target] : kSteps) {
+    SCOPED_TRACE(name);
+    ASSERT_NO_FATAL_FAILURE(PlayUntil(name + "_spot"));
+    driver_.Wait(0.6);
+    const Rect tip = rectOf(driver_.WaitFor(name + "_spot/tip"));
+    const Rect aim = rectOf(driver_.WaitFor(target));
+
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (const char* widget : {"proposals/proposal", "heroes/hand_hero", "finish/incomplete", "finish/ready",
+                               "row_status/analysis", "row_status/legal", "skill_note"}) {
+      for (const Object* object : FindWidgets(widget)) shown.emplace_back(widget, rectOf(*object));
+    }
+    for (const Object* slots : FindWidgets("cards/slots")) {
+      for (const Object* card : slots->Children()) {
+        if (!card->IsActiveInHierarchy()) continue;
+        Rect upper = rectOf(*card);
+        upper.min.y = upper.Center().y;
+        shown.emplace_back(card->Name() + "'s upper half", upper);
+      }
+    }
+    for (const auto& [what, rect] : shown) EXPECT_FALSE(overlaps(tip, rect)) << "covers " << what;
+
+    if (target.starts_with("row_hero")) {
+      EXPECT_TRUE(aim.min.y < tip.Center().y && tip.Center().y < aim.max.y) << "beside its row's slot";
+      EXPECT_NEAR(tip.min.x, aim.max.x, 24) << "beside its row's slot";
+    } else {
+      EXPECT_TRUE(tip.min.x < aim.max.x && aim.min.x < tip.max.x) << "above its hero's column";
+      EXPECT_TRUE(tip.min.y > aim.max.y && tip.min.y < aim.max.y + 160) << "just above its hero";
+    }
+  }
+}
+
 // The replay works its numbers out from the heroes' skills, so a retuned hero must be followed by the tables.
 TEST_F(CardTutorialTest, TheReplayEndsWhereTheTablesSay) {
   const auto& results = Get<RoundBattleResultProtocolModel>();
