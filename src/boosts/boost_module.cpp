@@ -27,9 +27,10 @@ void ArcaneModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<ArcaneDetailView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_detail");
   BindToAssetKeyViewFactory<ArcaneLevelUpView, ArcaneDialogCanvasAttr>(kernel, "boosts/arcane_level_up");
   // A level costs credits and raises the player's level; the panels show the level and the next one's price.
-  kernel.Get<UnheardWrites>().Name<LevelUpArcaneCommand>(
-      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllArcanesInfoQueueCommand>(),
-      [&kernel] { kernel.Get<ArcaneFacade>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<LevelUpArcaneCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand,
+                                                      GetPlayerAllArcanesInfoQueueCommand>());
+  unheard.ShowAfterRead<GetPlayerAllArcanesInfoQueueCommand>([&kernel] { kernel.Get<ArcaneFacade>().ShowAsRead(); });
 }
 
 void MasteryModule(Kernel& kernel) {

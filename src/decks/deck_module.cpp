@@ -95,8 +95,7 @@ void DeckModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<SetCurrentDeckCommand, SetDeckSetCommand, PutHeroToDeckCommand, RemoveDeckHeroCommand,
                SwapDeckHeroCommand, ClearDeckHeroCommand, SetSingleHeroEvoStateCommand, SetMasterySetCommand>(
-      UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand>(),
-      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
+      UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand>());
   // The current deck's arcane, read with the deck; its panels show which is in use.
   unheard.Name<SwitchCurrentArcaneCommand>(UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand>(),
                                            [&kernel] {
@@ -105,8 +104,10 @@ void DeckModule(Kernel& kernel) {
                                            });
   // A deck's name, and its unlock, which costs diamonds, with the decks' states.
   unheard.Name<ModifyDeckNameCommand, UnlockDeckCommand>(
-      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerDeckStatesQueueCommand>(),
-      [&kernel] { kernel.Get<MainHeroBagFacade>().RefreshPanel(); });
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerDeckStatesQueueCommand>());
+  unheard.ShowAfterRead(
+      UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand, GetPlayerDeckStatesQueueCommand>(),
+      [&kernel] { kernel.Get<MainHeroBagFacade>().ShowDecksAsRead(); });
 }
 
 void HeroBagModule(Kernel& kernel) {

@@ -34,6 +34,11 @@ void MainHeroBagFacade::RefreshPanel() {
   if (wasOpened_) presenter_->RefreshPanel();
 }
 
+void MainHeroBagFacade::ShowDecksAsRead() {
+  edits_->ShowAsRead();
+  RefreshPanel();
+}
+
 void MainHeroBagFacade::ClosePanel() { presenter_->ClosePanel(); }
 
 void MainHeroBagFacade::RevealFirstMark() { presenter_->RevealFirstMark(); }

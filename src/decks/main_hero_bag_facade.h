@@ -33,6 +33,9 @@ class MainHeroBagFacade {
   void OpenPanel();
   // Does nothing before the page was first opened, when the deck may not be known yet.
   void RefreshPanel();
+  // Once the decks are read again, as after an edit whose answer went unheard: the bag shows them as the server holds
+  // them, and a choice of a slot that stood on the deck of before closes.
+  void ShowDecksAsRead();
   void ClosePanel();
   // Glides to the first card or button whose red dot is lit.
   void RevealFirstMark();

@@ -45,6 +45,7 @@ void HeroModule(Kernel& kernel) {
   unheard.Name<LevelUpHeroCommand, UnlockEvoHeroCommand, EvoLevelUpHeroCommand>(
       UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllHeroesInfoQueueCommand>());
   unheard.Name<SetLobbyHeroCommand>(UnheardReads::Of<GetLobbyHeroQueueCommand>());
+  unheard.ShowAfterRead<GetLobbyHeroQueueCommand>([&kernel] { kernel.Get<LobbyHeroHandler>().ShowAsRead(); });
   unheard.ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>([&kernel] {
     kernel.Get<HeroCardDetailFacade>().RefreshPanel();
     kernel.Get<UnlockEvoHandler>().ShowAsRead();

@@ -81,7 +81,10 @@ void PlayerGameSettingModule(Kernel& kernel) {
   kernel.BindEach<PlayerGameSettingFacade, PlayerGameSettingAccountPresenter, PlayerDeleteAccountHandler>();
   BindToAssetKeyViewFactory<PlayerGameSettingView>(kernel, "lobby/settings/settings");
 
-  kernel.Get<UnheardWrites>().Name<SetAllowSpectateStateCommand>(UnheardReads::Of<GetPlayerOptionsQueueCommand>());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<SetAllowSpectateStateCommand>(UnheardReads::Of<GetPlayerOptionsQueueCommand>());
+  unheard.ShowAfterRead<GetPlayerOptionsQueueCommand>(
+      [&kernel] { kernel.Get<PlayerGameSettingFacade>().ShowAsRead(); });
 }
 
 void WebAnnouncementModule(Kernel& kernel) {

@@ -63,6 +63,20 @@ void UnheardWrites::Name_(std::vector<std::string_view> paths, UnheardReads read
   }
 }
 
+std::vector<UnheardWrites::NamedRead> UnheardWrites::NamedReads() const {
+  std::set<const BaseContinuouslySendQueuedCommand*> shown;
+  for (const auto& [reads, show] : readShows_) {
+    for (const BaseContinuouslySendQueuedCommand* read : reads.Resolve()) shown.insert(read);
+  }
+  std::vector<NamedRead> named;
+  for (const auto& [path, naming] : namings_) {
+    for (const BaseContinuouslySendQueuedCommand* read : naming->Reads.Resolve()) {
+      named.push_back({path, read, shown.contains(read), static_cast<bool>(naming->ShowAgain)});
+    }
+  }
+  return named;
+}
+
 bool UnheardWrites::IsPending(std::string_view path) const {
   return std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Path == path; });
 }

@@ -97,6 +97,15 @@ class UnheardWrites {
   void ShowAfterRead(UnheardReads reads, Callback<> show) { ShowAfterRead_(std::move(reads), std::move(show)); }
 
   bool IsNamed(std::string_view path) const { return namings_.contains(path); }
+  // For the check that a scene shows again what its writes read again: each read that a naming here names, whether a
+  // `ShowAfterRead` here shows it, and whether its write shows a screen of its own again.
+  struct NamedRead {
+    std::string Write;
+    const BaseContinuouslySendQueuedCommand* Read = nullptr;
+    bool IsShown = false;
+    bool IsWriteShown = false;
+  };
+  std::vector<NamedRead> NamedReads() const;
   // Every write named in any scene since the program started, for the check that each write names its reads.
   static const std::set<std::string, std::less<>>& NamedInAnyScene();
 

@@ -48,8 +48,11 @@ void ClaimRewardPerformanceModule(Kernel& kernel) {
   BindView<SkipRewardPerformanceView>(kernel, "skip_rewards");
 
   // A battle's awards and its fire chest.
-  kernel.Get<UnheardWrites>().Name<ClaimFireChestCommand, ReplaceNextFireChestRewardCommand, ClaimBattleAwardCommand>(
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimFireChestCommand, ReplaceNextFireChestRewardCommand, ClaimBattleAwardCommand>(
       UnheardReads::Of<GetFireChestStateQueueCommand>() + UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetFireChestStateQueueCommand>(
+      [&kernel] { kernel.Get<ClaimFireChestPerformanceHandler>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

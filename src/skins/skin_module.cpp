@@ -29,8 +29,12 @@ void SkinBagModule(Kernel& kernel) {
   BindToTemplate<PokerSkinBagView>(kernel, "skins/bag/poker_page");
   BindToTemplate<SkillBoardSkinBagView>(kernel, "skins/bag/board_page");
   // The bag's pages show the skin in use as the battle skins are read again.
-  kernel.Get<UnheardWrites>().Name<SwitchPokerSkinCommand, SwitchSkillBoardSkinCommand>(
-      UnheardReads::Of<GetBattleSkinInfoQueueCommand>());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<SwitchPokerSkinCommand, SwitchSkillBoardSkinCommand>(UnheardReads::Of<GetBattleSkinInfoQueueCommand>());
+  unheard.ShowAfterRead<GetBattleSkinInfoQueueCommand>([&kernel] {
+    kernel.Get<PokerSkinBagFacade>().ShowAsRead();
+    kernel.Get<SkillBoardSkinBagFacade>().ShowAsRead();
+  });
 }
 
 void SelectHeroSkinModule(Kernel& kernel) {
@@ -39,8 +43,7 @@ void SelectHeroSkinModule(Kernel& kernel) {
   // The skin that a hero wears shows in the lobby too, when that hero stands there.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<SwitchHeroSkinCommand>(UnheardReads::Of<GetPlayerHeroSkinQueueCommand, GetLobbyHeroQueueCommand>());
-  unheard.ShowAfterRead<GetPlayerHeroSkinQueueCommand>(
-      [&kernel] { kernel.Get<SelectHeroSkinFacade>().RefreshPanel(); });
+  unheard.ShowAfterRead<GetPlayerHeroSkinQueueCommand>([&kernel] { kernel.Get<SelectHeroSkinFacade>().ShowAsRead(); });
 }
 
 void SkinStoreModule(Kernel& kernel) {

@@ -191,6 +191,8 @@ TEST_F(FireChest, ASkippedCardCountsOnceAndASwappedOneNotAtAll) {
   for (FireChestReward& slot : chest.Rewards) std::ranges::fill(slot.Defines, MakeAward(Credit, 0, 1));
   std::ranges::fill(chest.Rewards.front().Defines, MakeAward(Hero, kOwnedHero, 1));
   Get<ClaimRewardPerformanceClassificateFacade>().ClearCachedData();
+  // A chest played anew: the one opened is let go first, which a read of the chests would keep current.
+  Get<FireChestStateProtocolModel>().SetPackage({});
   Get<FireChestStateProtocolModel>().SetPackage({{chest}});
   Get<ILazyViewFactory<FireChestView>>().View().Hide();
   Get<ClaimFireChestPerformanceHandler>().Play({});
@@ -230,6 +232,29 @@ TEST_F(FireChest, SurvivesRefusalsAndARestartAndIsPaidOnce) {
           tap reward_list/confirm)");
   Restart();
   Play("expect no chest_burst\nserver expect ClaimFireChest 2");
+}
+
+// A swap whose answer timed out, the server doing it only after the first read again: once read again after it, the
+// panel shows the swaps left and the cards that the server holds, and a further swap and Keep go on, where the read
+// left no swaps and a chest that Keep could not claim until a restart.
+TEST_F(FireChest, ASwapWhoseAnswerCameTooLateShowsWhatTheServerHolds) {
+  Play(R"(tap skip_rewards
+          wait fire_chest
+          expect fire_chest/description "*3/3*"
+          server delay ReplaceNextFireChestReward 20
+          tap fire_chest/list_slot[0]
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait fire_chest/description/"*2/3*" 30
+          tap fire_chest/list_slot[1]
+          tap skip_rewards
+          expect fire_chest/description "*1/3*"
+          tap fire_chest/confirm
+          tap double_check_dialog/frame//confirm
+          tap reward_list/confirm
+          server expect ReplaceNextFireChestReward 2
+          server expect ClaimFireChest 1)");
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 //
 // A road that a feature adds is one more entry of `kRoads`: the script that plays it, and the calls that the server's
 // log shows it making.
+#include <cxxabi.h>
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -18,9 +22,11 @@
 #include "driver/journeys.h"
 #include "driver/lockstep_server.h"
 #include "engine/app/app.h"
+#include "engine/scene/world.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
 #include "net/command.h"
+#include "net/steps.h"
 #include "net/unheard_writes.h"
 #include "tests/soak/soak.h"
 #include "tests/support/driver_test.h"
@@ -807,25 +813,74 @@ TEST_P(CallFaultsTest, NeverFreezesAndGoesOnWithoutANewStart) {
 INSTANTIATE_TEST_SUITE_P(Calls, CallFaultsTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return NameOf(info); });
 
+// A read's step by its type, as `ReadAgain<GetLobbyHeroQueueCommand>`.
+std::string NameOfStep(const BaseContinuouslySendQueuedCommand* step) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(*step).name(), nullptr, nullptr, &status), std::free);
+  std::string text = status == 0 ? name.get() : typeid(*step).name();
+  for (const std::string_view space : {"zandrel::"}) {
+    for (std::size_t at = text.find(space); at != std::string::npos; at = text.find(space))
+      text.erase(at, space.size());
+  }
+  return text;
+}
+
 // Each write that the game can send names what shows it again once its answer went unheard, or why it changes nothing
-// shown: the scenes that the start, the tutorials and the lobby build name theirs as their modules bind. The writes are
-// every command that the program holds, whether a road here sends it or not.
-TEST(CallFaults, EveryWriteNamesWhatShowsItsStateWhenItsAnswerGoesUnheard) {
-  {
-    Driver driver;
-    driver.Run("server tutorial 0\nallow \"Auto plus one tutorial progress\"\ninclude first-run.drive",
-               JourneyPath(""));
-  }
+// shown, in the scene that sends it: the main scene, which the lobby is of, names each write of the program but the
+// tutorials' own, and each tutorial's scene names those. The writes are every command that the program holds, whether a
+// road here sends it or not. What a scene names, it shows again there: in the main scene, each read that a write names
+// is shown by what that scene binds once it is read again, as a lobby hero read again after a lost `SetLobbyHero`; in
+// a tutorial's, which shows few of the lobby's screens, each write shows at least one of its reads again, or has a
+// screen of its own shown again.
+TEST(CallFaults, EachSceneNamesWhatShowsItsWritesWhenTheirAnswerGoesUnheard) {
+  const std::set<std::string_view> tutorials = {"RecordTutorialStep", "SetTutorialProgress", "ApplyTutorialAward"};
+  struct Scene {
+    const char* Reached;  // The part of the first run that leads into the scene.
+    std::string_view Name;
+    std::set<std::string_view> OwnWrites;  // Of the writes that the main scene doesn't send.
+  };
+  const Scene scenes[] = {
+      {"server tutorial 0\nallow \"Auto plus one tutorial progress\"\ninclude parts/log-in.drive", "CardTutorialScene",
+       tutorials},
+      {"include first-run/card-tutorial.drive", "BattleTutorialScene", {}},
+      {"include first-run/battle-tutorial.drive\ninclude first-run/arrival.drive", "MainScene", {}},
+  };
+  std::set<std::string_view> elsewhere = tutorials;
+  elsewhere.insert("CreatePlayerName");
   // A developer's tool, whose scene names its own.
-  const std::set<std::string_view> tools = {"DeleteAccount"};
-  std::vector<std::string_view> unnamed;
+  elsewhere.insert("DeleteAccount");
+  Driver driver;
+  std::vector<std::string> faults;
   int writes = 0;
-  for (const ListedCall& call : EveryCall()) {
-    if (call.Kind != CallKind::Write || tools.contains(call.Path)) continue;
-    ++writes;
-    if (!UnheardWrites::NamedInAnyScene().contains(call.Path)) unnamed.push_back(call.Path);
+  for (const Scene& scene : scenes) {
+    driver.Run(scene.Reached, JourneyPath(""));
+    SCOPED_TRACE(scene.Name);
+    ASSERT_EQ(World::Current().SceneName(), scene.Name);
+    const UnheardWrites& unheard = *Inject<UnheardWrites>();
+    const bool isMain = scene.Name == "MainScene";
+    for (const ListedCall& call : EveryCall()) {
+      const bool isOwn = isMain ? !elsewhere.contains(call.Path) : scene.OwnWrites.contains(call.Path);
+      if (call.Kind != CallKind::Write || !isOwn) continue;
+      writes += isMain;
+      if (!unheard.IsNamed(call.Path)) faults.push_back(Format("{0}: {1} is not named", scene.Name, call.Path));
+    }
+    std::map<std::string, std::string> unshown;  // Each read that nothing shows again, with a write that names it.
+    std::map<std::string, bool> writeShows;      // Each write that names reads, and whether any shows again.
+    for (const UnheardWrites::NamedRead& read : unheard.NamedReads()) {
+      if (!read.IsShown) unshown.emplace(NameOfStep(read.Read), read.Write);
+      writeShows[read.Write] |= read.IsShown || read.IsWriteShown;
+    }
+    for (const auto& [read, write] : unshown) {
+      if (isMain)
+        faults.push_back(
+            Format("{0}: {1}, which {2} names, is shown by nothing once read again", scene.Name, read, write));
+    }
+    for (const auto& [write, shows] : writeShows) {
+      if (!shows) faults.push_back(Format("{0}: {1} shows none of its reads again", scene.Name, write));
+    }
   }
-  EXPECT_THAT(unnamed, ::testing::IsEmpty()) << "each names its reads where its feature's module binds its parts";
+  EXPECT_THAT(faults, ::testing::IsEmpty()) << "each names its reads where its feature's module binds its parts";
   EXPECT_GT(writes, 100) << "the commands join the list as the program starts";
 }
 

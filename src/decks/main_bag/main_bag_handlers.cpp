@@ -49,10 +49,15 @@ void MainHeroBagEditHeroHandler::StartSetTransStateFlow(int slot, HeroTransState
   setForm_->Send(bag_->GetCurrentDeckId(), slot, form);
 }
 
+void MainHeroBagEditHeroHandler::ShowAsRead() {
+  if (isChoosing_) EndSwapping_();
+}
+
 void MainHeroBagEditHeroHandler::ChooseSlot_(OpenSwapBagHeroPanelData data, Callback<int> onChosen) {
   data.ContentPosYOffset = MainHeroBagView::kBagOffsetY;
   swapPanel_->OpenPanel(data, std::move(onChosen), [this] { EndSwapping_(); });
   presenter_->SetSwapping(true);
+  isChoosing_ = true;
 }
 
 void MainHeroBagEditHeroHandler::Swap_(int slot, int target) {
@@ -79,6 +84,7 @@ void MainHeroBagEditHeroHandler::Put_(int heroId, int target, HeroTransState for
 }
 
 void MainHeroBagEditHeroHandler::EndSwapping_() {
+  isChoosing_ = false;
   swapPanel_->ClosePanel();
   presenter_->SetSwapping(false);
   presenter_->RefreshPanel();

@@ -28,6 +28,9 @@ class MainHeroBagEditHeroHandler {
   // Into the first empty slot; only a full deck asks where.
   void StartPutHeroToDeckFlow(int heroId, HeroTransState form);
   void StartSetTransStateFlow(int slot, HeroTransState form);
+  // Once the decks are read again, as after a put or a swap whose answer went unheard: the choice of a slot, which
+  // stood on the deck of before, closes, and the bag shows the deck as the server holds it.
+  void ShowAsRead();
 
  private:
   void ChooseSlot_(OpenSwapBagHeroPanelData data, Callback<int> onChosen);
@@ -51,6 +54,7 @@ class MainHeroBagEditHeroHandler {
   Inject<GameSoundPlayer> sounds_;
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
+  bool isChoosing_ = false;
 };
 
 class MainHeroBagSelectDeckHandler {

@@ -12,6 +12,8 @@ class LobbyHeroHandler {
   // Sends nothing for the hero who is there already, whatever skin is shown.
   void OnClickToBeLobbyHero(int heroId);
   void RegisterOnNeedRefreshLobbyHero(Callback<> action) { onRebuildLobbyPortraitEvent_ = std::move(action); }
+  // Once the lobby's hero is read again, as after a change whose answer went unheard: what shows it shows it so.
+  void ShowAsRead() { onRebuildLobbyPortraitEvent_(); }
 
  private:
   Inject<GetLobbyHeroProtocolModel> lobbyHero_;

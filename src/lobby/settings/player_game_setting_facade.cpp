@@ -85,6 +85,10 @@ void PlayerGameSettingFacade::RefreshOptionSetting_() {
   sounds_->SetVolume(VolumeOf(settings_.GetSoundVolume()));
 }
 
+void PlayerGameSettingFacade::ShowAsRead() {
+  if (view_->IsViewActive()) RefreshOptionSetting_();
+}
+
 void PlayerGameSettingFacade::SwitchAllowSpectate_(bool isAllowed) {
   if (isAllowed == options_->IsAllowed()) return;
   setAllowSpectate_->RegisterOnEndOfExecuted([this] { RefreshOptionSetting_(); });

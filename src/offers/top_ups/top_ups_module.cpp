@@ -18,8 +18,8 @@ void TopUpsModule(Kernel& kernel) {
   BindToTemplate<ChargeCashView>(kernel, "offers/top_ups/charge_cash");
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   // A tier's claim marks it claimed and mails its awards.
-  unheard.Name<ClaimChargeCashMailCommand>(UnheardReads::Of<GetChargeCashInfoQueueCommand>(),
-                                           [&kernel] { kernel.Get<ChargeCashFacade>().ShowAsRead(); });
+  unheard.Name<ClaimChargeCashMailCommand>(UnheardReads::Of<GetChargeCashInfoQueueCommand>());
+  unheard.ShowAfterRead<GetChargeCashInfoQueueCommand>([&kernel] { kernel.Get<ChargeCashFacade>().ShowAsRead(); });
   // The first purchase's reward.
   unheard.Name<ClaimFirstPurchaseRewardCommand>(
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<FirstTopUpFacade>().RefreshEnterButtonState(); });

@@ -50,6 +50,13 @@ void ClaimFireChestPerformanceHandler::Play(OnPaid onEnd) {
                  [this] { OpenChangeCardPanel_({}); });
 }
 
+void ClaimFireChestPerformanceHandler::ShowAsRead() {
+  if (!view_->IsViewActive()) return;
+  if (chests_->IsOpening()) return OpenChangeCardPanel_({});
+  view_->View().Hide();
+  onEnd_.RunOnce({});
+}
+
 void ClaimFireChestPerformanceHandler::OfferSkip_() {
   skip_->OpenPanel([this] {
     opening_->SkipRest();

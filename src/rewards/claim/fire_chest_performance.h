@@ -47,6 +47,9 @@ class ClaimFireChestPerformanceHandler {
 
   // Plays the next chest that waits. `onEnd` hears what it paid.
   void Play(OnPaid onEnd);
+  // Once the chests are read again, as after a swap or a claim whose answer went unheard: an open panel shows the
+  // cards and the swaps left as the server holds them, and one whose chest the server no longer holds, claimed, ends.
+  void ShowAsRead();
 
  private:
   void OfferSkip_();

@@ -16,9 +16,9 @@ void ServerGiftModule(Kernel& kernel) {
   BindToTemplate<ServerGiftButtonView>(kernel, "rewards/gifts/gift_button");
   BindToAssetKeyViewFactory<ServerGiftView>(kernel, "rewards/gifts/gift_box");
   // A claim pays its gift's awards and takes the gift from the box.
-  kernel.Get<UnheardWrites>().Name<ClaimGiftCommand>(
-      UnheardReads::Of<GetGiftBoxInfoQueueCommand>() + UnheardReads::OfAwards(),
-      [&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimGiftCommand>(UnheardReads::Of<GetGiftBoxInfoQueueCommand>() + UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetGiftBoxInfoQueueCommand>([&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -14,8 +14,10 @@ void HeroAchievementModule(Kernel& kernel) {
   kernel.BindEach<HeroAchievementFacade>();
   BindToAssetKeyViewFactory<HeroAchievementView, HeroAchievementDialogCanvasAttr>(kernel, "heroes/hero_achievements");
 
-  kernel.Get<UnheardWrites>().Name<ClaimHeroAchievementCommand>(
-      UnheardReads::Of<GetHeroAchievementInfoQueueCommand>() + UnheardReads::OfAwards(),
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimHeroAchievementCommand>(UnheardReads::Of<GetHeroAchievementInfoQueueCommand>() +
+                                            UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetHeroAchievementInfoQueueCommand>(
       [&kernel] { kernel.Get<HeroAchievementFacade>().ShowAsRead(); });
 }
 

@@ -1,5 +1,7 @@
 #include "rewards/model/fire_chests.h"
 
+#include <algorithm>
+
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
 #include "framework/text/format.h"
@@ -9,7 +11,16 @@ namespace zandrel {
 
 void FireChestStateProtocolModel::SetPackage(const GetFireChestStateResultPackage& package) {
   waiting_.assign(package.States.begin(), package.States.end());
-  current_ = {};
+  // The chest being opened stays the current one, as the server holds it now, with its swaps and the cards chosen: a
+  // read of the chests while its panel is open, as after a swap whose answer went unheard, leaves it to be swapped and
+  // kept. One that the server no longer holds has been claimed.
+  const auto held = std::ranges::find(waiting_, current_.UID, &FireChestState::UID);
+  if (current_.UID == 0 || held == waiting_.end()) {
+    current_ = {};
+    return;
+  }
+  current_ = *held;
+  waiting_.erase(held);
 }
 
 std::vector<PurchasePackDefine> FireChestStateProtocolModel::GetPurchasePackDefines() const {

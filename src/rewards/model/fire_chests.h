@@ -24,6 +24,7 @@ class FireChestStateProtocolModel {
   const FireChestState& GetNextFireChestState();
 
   const FireChestState& GetCurrent() const { return current_; }
+  bool IsOpening() const { return current_.UID != 0; }
   // Null, and logged, for a slot whose choice is none of its candidates.
   const AwardDefine* GetCurrentSelectReward(int slot) const;
   std::vector<AwardDefine> GetCurrentSelectRewards() const;

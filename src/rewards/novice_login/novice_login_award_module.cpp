@@ -18,8 +18,10 @@ void NoviceLoginAwardModule(Kernel& kernel) {
   BindToAssetKeyViewFactory<NoviceLoginAwardPanelView, NoviceLoginAwardCanvasAttr>(kernel,
                                                                                    "rewards/novice_login/login_awards");
   // A claim pays its day's awards and marks the day claimed.
-  kernel.Get<UnheardWrites>().Name<ClaimNoviceLoginAwardCommand>(
-      UnheardReads::Of<GetNoviceLoginAwardStateQueueCommand>() + UnheardReads::OfAwards(),
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ClaimNoviceLoginAwardCommand>(UnheardReads::Of<GetNoviceLoginAwardStateQueueCommand>() +
+                                             UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetNoviceLoginAwardStateQueueCommand>(
       [&kernel] { kernel.Get<NoviceLoginAwardFacade>().ShowAsRead(); });
 }
 

@@ -24,7 +24,8 @@ void QuestModule(Kernel& kernel) {
   unheard.Name<ClaimQuestTaskCommand, ClaimQuestChestCommand, ReplaceQuestCommand, ClaimDailyGiftByOrderCommand>(
       UnheardReads::Of<GetQuestInfoQueueCommand, GetDailyGiftInfoQueueCommand>() + UnheardReads::OfAwards());
   // Whatever names the day's gifts reads the quests too.
-  unheard.ShowAfterRead<GetQuestInfoQueueCommand>([&kernel] { kernel.Get<QuestFacade>().ShowAsRead(); });
+  unheard.ShowAfterRead(UnheardReads::Of<GetQuestInfoQueueCommand, GetDailyGiftInfoQueueCommand>(),
+                        [&kernel] { kernel.Get<QuestFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -76,6 +76,11 @@ void BattleSkinBagFacade<Kind>::OnUpdate(float deltaTime) {
 }
 
 template <class Kind>
+void BattleSkinBagFacade<Kind>::ShowAsRead() {
+  if (presenter_->IsActive()) Show_(false);
+}
+
+template <class Kind>
 void BattleSkinBagFacade<Kind>::Show_(bool scrollToStart) {
   presenter_->RegisterOnOwnedSkinChange([this] { chain_.Run({getInfo_}, [this] { OpenPanel(); }); });
   presenter_->RegisterOnCanGetSkinChange([this] { OpenPanel(); });

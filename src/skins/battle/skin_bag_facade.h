@@ -67,6 +67,9 @@ class BattleSkinBagFacade {
   void OpenPanel();
   void ClosePanel();
   void OnUpdate(float deltaTime);
+  // Once the battle skins are read again, as after a switch whose answer went unheard: an open page shows the skin in
+  // use as the server holds it.
+  void ShowAsRead();
 
  private:
   void Show_(bool scrollToStart);

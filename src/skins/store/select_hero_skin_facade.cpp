@@ -102,11 +102,13 @@ void SelectHeroSkinFacade::Use_() {
   });
 }
 
+void SelectHeroSkinFacade::ShowAsRead() {
+  onHeroSkinsChanged_();
+  onSwitchSkinSuccessEvent_();
+}
+
 void SelectHeroSkinFacade::RefreshHeroSkins_() {
-  getHeroSkins_->RegisterOnEndOfExecuted([this] {
-    onHeroSkinsChanged_();
-    onSwitchSkinSuccessEvent_();
-  });
+  getHeroSkins_->RegisterOnEndOfExecuted({this, &SelectHeroSkinFacade::ShowAsRead});
   getHeroSkins_->Execute();
 }
 

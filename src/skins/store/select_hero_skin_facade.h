@@ -27,6 +27,9 @@ class SelectHeroSkinFacade {
   void RegisterOnHeroSkinsChanged(Callback<> action) { onHeroSkinsChanged_ = std::move(action); }
   // Reads the hero skins again, then redraws all that shows them.
   void OnPurchaseSkinSuccess() { RefreshHeroSkins_(); }
+  // Once the hero skins are read again, as after a switch whose answer went unheard: all that shows them redraws, as
+  // at a switch's success, the hero's card with it.
+  void ShowAsRead();
   // The selection returns to the skin worn.
   void RefreshPanel();
   const SelectSkinStatus& GetSelectSkinStatus() const { return status_; }

@@ -64,6 +64,11 @@ void EmoticonBagFacade::OpenPanel() {
   isOpen_ = true;
 }
 
+void EmoticonBagFacade::ShowAsRead() {
+  if (exchange_->IsViewActive()) exchange_->View().Hide();
+  if (isOpen_) OpenPanel();
+}
+
 void EmoticonBagFacade::HidePanel() {
   isOpen_ = false;
   eventInvoker_.CancelAllInvoke();

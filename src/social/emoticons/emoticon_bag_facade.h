@@ -26,6 +26,9 @@ class EmoticonBagFacade {
   void SetUp();
   void OpenPanel();
   void HidePanel();
+  // Once the emoticons are read again, as after a swap whose answer went unheard: an open exchange, whose slots stood
+  // on the state of before, closes, and an open bag shows the slots as the server holds them.
+  void ShowAsRead();
   void OnUpdate(float deltaTime);
   bool HasHint() const { return hints_.IsAnyEmoticonNew(); }
   // The bag's red dots, after an emoticon has been looked at.

@@ -19,6 +19,7 @@ void EmoticonBagModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<SwapEmoticonCommand>(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
   unheard.AddAwardReads(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
+  unheard.ShowAfterRead<GetEmoticonInfoQueueCommand>([&kernel] { kernel.Get<EmoticonBagFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

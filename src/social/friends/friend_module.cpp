@@ -42,11 +42,13 @@ void FriendPanelModule(Kernel& kernel) {
   // again.
   unheard.Name<InviteFriendBattleCommand, CancelFriendBattleInvitationCommand>(
       UnheardReads::Of<GetFriendBattleInvitationQueueCommand>());
+  unheard.ShowAfterRead<GetFriendBattleInvitationQueueCommand>(
+      [&kernel] { kernel.Get<InviteBattleHandler>().ShowAsRead(); });
   // The invitations' claims pay awards; the page and the marks show what the server holds of them.
   unheard.Name<EnterInvitePlayerCommand, ClaimInvitePlayerDailyAwardCommand, ClaimInvitePlayerCountAwardCommand,
-               ClaimInvitePlayerArenaAwardCommand>(
-      UnheardReads::Of<GetInvitePlayerInfoQueueCommand>() + UnheardReads::OfAwards(),
-      [&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
+               ClaimInvitePlayerArenaAwardCommand>(UnheardReads::Of<GetInvitePlayerInfoQueueCommand>() +
+                                                   UnheardReads::OfAwards());
+  unheard.ShowAfterRead<GetInvitePlayerInfoQueueCommand>([&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -94,6 +94,8 @@ class InviteBattleHandler {
   bool IsInviting() const { return shown_.has_value(); }
   // Asks the server for a room, and waits there for the friend.
   void BuildBattleRoom(const std::string& friendCode, BattleRoomMode mode);
+  // Once the invitation is read again, as after an invitation whose answer went unheard: it shows as a poll's does.
+  void ShowAsRead() { OnPolled_(); }
 
  private:
   struct Invitation {

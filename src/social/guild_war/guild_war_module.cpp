@@ -193,11 +193,13 @@ void GuildWarModule(Kernel& kernel) {
   // The held result, and what its upload paid; its panel ends once the server holds it no more. A fight again or a
   // result deleted is read again by the held result's flow itself.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-  unheard.Name<UploadStrongholdBattleResultCommand>(
-      UnheardReads::Of<GetStrongholdBattleResultQueueCommand>() + UnheardReads::OfAwards(),
-      [&kernel] { kernel.Get<GuildWarResultFacade>().ShowAsRead(); });
+  unheard.Name<UploadStrongholdBattleResultCommand>(UnheardReads::Of<GetStrongholdBattleResultQueueCommand>() +
+                                                    UnheardReads::OfAwards());
   unheard.Name<ReJoinStrongholdBattleCommand, DeleteErrorStrongholdBattleResultCommand>(
       UnheardReads::Of<GetStrongholdBattleResultQueueCommand>());
+  // A result panel open on a result that the server holds no more, uploaded or fought again, ends.
+  unheard.ShowAfterRead<GetStrongholdBattleResultQueueCommand>(
+      [&kernel] { kernel.Get<GuildWarResultFacade>().ShowAsRead(); });
 }
 
 }  // namespace zandrel

@@ -34,8 +34,8 @@ void ChestModule(Kernel& kernel) {
   unheard.AddAwardReads(UnheardReads::Of<GetChestSlotInfoQueueCommand, GetChestAcceleratorDateQueueCommand>());
   unheard.Name<OpenChestCommand, ReserveChestCommand, ClaimChestCommand, ClaimChestWithAdCommand>(
       UnheardReads::OfAwards());
-  unheard.ShowAfterRead<GetChestSlotInfoQueueCommand>(
-      [&kernel] { kernel.Get<ChestFacade>().RefreshAllChestSlotDirectly(); });
+  unheard.ShowAfterRead(UnheardReads::Of<GetChestSlotInfoQueueCommand, GetChestAcceleratorDateQueueCommand>(),
+                        [&kernel] { kernel.Get<ChestFacade>().RefreshAllChestSlotDirectly(); });
 }
 
 void SpecificHeroChestModule(Kernel& kernel) {
