@@ -151,6 +151,28 @@ TEST_F(BagTest, AnEditWhoseAnswerWentUnheardShowsTheDeckAsTheServerHoldsIt) {
   }
 }
 
+// A hero put into a full deck whose answer timed out, the server doing it only after the first read again: once read
+// again after it, the choice of a slot, which stood on the deck of before, is gone and the deck shows the hero, where
+// the choice stayed open over the old hero and a second tap sent the put again.
+TEST_F(BagTest, APutWhoseAnswerCameTooLateClosesItsChoiceOnTheDeckTheServerHolds) {
+  OpenBag("server hero 10022 1 0");
+  const std::vector<int> before = Deck();
+  Play(R"(server delay PutHeroToDeck 20
+          reveal hero_10022
+          tap hero_10022
+          tap hero_detail/swap
+          tap swap_hero/slot[5]
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          expect swap_hero
+          wait no swap_hero 30
+          server expect PutHeroToDeck 1)");
+  EXPECT_NE(Deck(), before);
+  const std::vector<int> after = Deck();
+  EXPECT_TRUE(std::ranges::find(after, 10022) != after.end());
+}
+
 TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
   const std::string buy = "tap select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy";
   OpenBag("server balance Diamond 250");

@@ -50,14 +50,14 @@ void MainHeroBagEditHeroHandler::StartSetTransStateFlow(int slot, HeroTransState
 }
 
 void MainHeroBagEditHeroHandler::ShowAsRead() {
-  if (isChoosing_) EndSwapping_();
+  if (!choosingOn_.empty() && choosingOn_ != decks_->GetHeroTeamByDeckId(bag_->GetCurrentDeckId())) EndSwapping_();
 }
 
 void MainHeroBagEditHeroHandler::ChooseSlot_(OpenSwapBagHeroPanelData data, Callback<int> onChosen) {
   data.ContentPosYOffset = MainHeroBagView::kBagOffsetY;
   swapPanel_->OpenPanel(data, std::move(onChosen), [this] { EndSwapping_(); });
   presenter_->SetSwapping(true);
-  isChoosing_ = true;
+  choosingOn_ = decks_->GetHeroTeamByDeckId(bag_->GetCurrentDeckId());
 }
 
 void MainHeroBagEditHeroHandler::Swap_(int slot, int target) {
@@ -84,7 +84,7 @@ void MainHeroBagEditHeroHandler::Put_(int heroId, int target, HeroTransState for
 }
 
 void MainHeroBagEditHeroHandler::EndSwapping_() {
-  isChoosing_ = false;
+  choosingOn_.clear();
   swapPanel_->ClosePanel();
   presenter_->SetSwapping(false);
   presenter_->RefreshPanel();

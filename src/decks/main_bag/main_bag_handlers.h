@@ -28,8 +28,9 @@ class MainHeroBagEditHeroHandler {
   // Into the first empty slot; only a full deck asks where.
   void StartPutHeroToDeckFlow(int heroId, HeroTransState form);
   void StartSetTransStateFlow(int slot, HeroTransState form);
-  // Once the decks are read again, as after a put or a swap whose answer went unheard: the choice of a slot, which
-  // stood on the deck of before, closes, and the bag shows the deck as the server holds it.
+  // Once the decks are read again, as after a put or a swap whose answer went unheard: a choice of a slot whose deck
+  // the server holds otherwise now, the edit done, closes, and the bag shows the deck as the server holds it. One whose
+  // deck is as it was stays open, to be tapped again.
   void ShowAsRead();
 
  private:
@@ -54,7 +55,8 @@ class MainHeroBagEditHeroHandler {
   Inject<GameSoundPlayer> sounds_;
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
-  bool isChoosing_ = false;
+  // The deck's heroes as the open choice of a slot found them; empty while none is open.
+  std::vector<int> choosingOn_;
 };
 
 class MainHeroBagSelectDeckHandler {
