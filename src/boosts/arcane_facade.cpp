@@ -81,10 +81,6 @@ void ArcaneFacade::ShowChoiceAsRead() {
 }
 
 void ArcaneFacade::LevelUp_(ArcaneIDType arcaneId) {
-  // A level-up whose answer went unheard may have risen, and priced the next: it is offered again once that shows.
-  if (unheard_->IsPending<LevelUpArcaneCommand>()) {
-    return unheard_->WhenSettled<LevelUpArcaneCommand>({this, &ArcaneFacade::ShowAsRead});
-  }
   levelUp_->RegisterOnReceivePackageEvent([this](const LevelUpArcaneResultPackage& answer) {
     if (answer.Result != CallResult::kSuccess)
       return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "ArcaneLevelUpFailed"});

@@ -7,7 +7,6 @@
 #include "app/model/currencies.h"
 #include "boosts/model/arcane_parser.h"
 #include "boosts/model/deck_boost_steps.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -67,7 +66,6 @@ class ArcaneFacade {
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrencies_;
   Inject<GetMasterInfoQueueCommand> getMasterInfo_;
   Inject<DialogObserver> dialogs_;
-  Inject<UnheardWrites> unheard_;
   QueuedCommandSequenceTrigger refresh_;
   // Identity while no other bag has the panels open.
   ArcaneOpenMode otherBagMode_ = ArcaneOpenMode::Identity;

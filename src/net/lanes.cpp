@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/main_thread.h"
 #include "engine/base/cause.h"
 #include "engine/base/log.h"
 #include "engine/net/http_client.h"
@@ -19,14 +20,38 @@ Callback<> ReadAnswer(const SendCmd& entry, const HttpResponse& response) {
   return entry.Read(response.Body);
 }
 
+// A field of the lanes set for a scope, and set back at its end unless the lanes are gone by then.
+template <class T>
+class SetFor {
+ public:
+  SetFor(ProtocolLanes* lanes, T ProtocolLanes::*field, T value)
+      : lanes_(lanes), field_(field), outer_(std::exchange(lanes->*field, value)) {}
+  ~SetFor() {
+    if (lanes_) (*lanes_).*field_ = outer_;
+  }
+  SetFor(const SetFor&) = delete;
+  SetFor& operator=(const SetFor&) = delete;
+
+ private:
+  Handle<ProtocolLanes> lanes_;
+  T ProtocolLanes::*field_;
+  T outer_;
+};
+
 }  // namespace
 
 ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
 
 void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
-  std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
   if (lane != Lane::Sprite && !entry.Recover) entry.Recover = currentRecovery_;
   if (entry.Origin == Cause::kNone) entry.Origin = Cause::Current();
+  if (lane != Lane::Sprite && entry.Kind == CallKind::Write && entry.Origin != Cause::kNone && !isSendingAgain_ &&
+      unheard_->HoldsBack(entry.Path, entry.Package.Json, entry.Origin)) {
+    return HoldBack_(std::move(entry));
+  }
+  entry.IsOffTouch = entry.IsOffTouch || isOffTouch_;
+  if (entry.IsOffTouch && entry.Kind == CallKind::Read && lane == Lane::Normal) lane = Lane::NoResponse;
+  std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
   entries.push_back(std::move(entry));
   if (entries.size() == 1) SendHead_(lane);
 }
@@ -42,12 +67,45 @@ void ProtocolLanes::RunWithRecovery(Recovery recovery, Callback<> work) {
   work();
 }
 
+void ProtocolLanes::RunOffTouch(Callback<> work) {
+  const SetFor<bool> scope(this, &ProtocolLanes::isOffTouch_, true);
+  work();
+}
+
+void ProtocolLanes::RunFor_(const SendCmd& entry, const Callback<>& work) {
+  const Cause::Scope cause(entry.Origin);
+  const SetFor<bool> scope(this, &ProtocolLanes::isOffTouch_, entry.IsOffTouch);
+  RunWithRecovery(entry.Recover, work);
+}
+
+void ProtocolLanes::HoldBack_(SendCmd entry) {
+  LogInfo(entry.Package.Url +
+          " is held back: an earlier write whose answer went unheard may have changed what it "
+          "stands on, and is still being checked");
+  Guarded(OnWriteHeldBack);
+  MainThread::Post([self = Handle(this), entry = std::move(entry)] {
+    if (!self || !self->kernel_) return;
+    try {
+      self->RunFor_(
+          entry, [&] { entry.OnError(ProtocolException("held back until an earlier write is sure", entry.Package)); });
+    } catch (const std::exception& reason) {
+      LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
+    }
+  });
+}
+
 void ProtocolLanes::RecoverFailedRequests() {
   const Handle self(this);
   const bool isAnyWriteUnheard = std::ranges::any_of(failed_, &FailedCall::IsUnheardWrite);
   for (const FailedCall& failed : std::exchange(failed_, {})) {
     if (!self || !kernel_) return;
-    const Callback<> sendAgain = [&] { AddSendCmd(failed.OnLane, failed.Entry); };
+    const Callback<> sendAgain = [&] {
+      const SetFor<bool> scope(this, &ProtocolLanes::isSendingAgain_, true);
+      SendCmd entry = failed.Entry;
+      entry.IsSentAgain = true;
+      ++sentAgainOut_;
+      AddSendCmd(failed.OnLane, std::move(entry));
+    };
     if (failed.Entry.Recover) {
       failed.Entry.Recover({failed.Entry.Kind, failed.Status}, sendAgain);
     } else if (failed.Entry.Kind == CallKind::Read) {
@@ -56,7 +114,12 @@ void ProtocolLanes::RecoverFailedRequests() {
   }
   // Read once the failed reads have gone again, and the writes that a recovery sends again, so that it hears what they
   // did too. A read that fails waits for the panel as any does, until the connection is back.
-  if (isAnyWriteUnheard && self && kernel_) unheard_->ReadAgain();
+  if (!isAnyWriteUnheard || !self || !kernel_) return;
+  if (sentAgainOut_ > 0) {
+    isReReadDue_ = true;
+  } else {
+    unheard_->ReadAgain();
+  }
 }
 
 void ProtocolLanes::SendHead_(Lane lane) {
@@ -115,7 +178,11 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
   if (lane == Lane::Normal) Guarded(OnBlockingRequestAnswered);
   ProtocolLogger::LogRecvPackage(queue.Entries.front().Package, lane == Lane::Sprite ? "Get Sprite." : body,
                                  SystemClock::Monotonic() - queue.SentAt);
-  if (lane != Lane::Sprite) OnAnyAnswer(queue.Entries.front().Package, body);
+  const SendCmd& entry = queue.Entries.front();
+  if (lane != Lane::Sprite) OnAnyAnswer(entry.Package, body);
+  if (lane != Lane::Sprite && entry.Kind == CallKind::Read) {
+    unheard_->OnReadAnswered(entry.Path, entry.Package.Json, body, entry.IsOffTouch);
+  }
   Finish_(lane, deliver, true);
 }
 
@@ -142,15 +209,15 @@ void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int s
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   failed_.push_back({lane, entry, status});
   if (failed_.back().IsUnheardWrite()) {
-    const TimeSpan doneBy = isAnswered ? SystemClock::Monotonic()
-                                       : QueueOf_(lane).SentAt + TimeSpan::FromSeconds(UnheardWrites::kSettleSeconds);
-    unheard_->OnUnheard(entry.Path, entry.Origin, doneBy);
+    const TimeSpan sentAt = QueueOf_(lane).SentAt;
+    const TimeSpan doneBy =
+        isAnswered ? SystemClock::Monotonic() : sentAt + TimeSpan::FromSeconds(UnheardWrites::kUnsureSeconds);
+    unheard_->OnUnheard(entry.Path, entry.Package.Json, entry.Origin, sentAt, doneBy);
   }
   if (isConnectionFault) Guarded([&] { OnRequestFailed(error.Fault()); });
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
   try {
-    const Cause::Scope cause(entry.Origin);
-    RunWithRecovery(entry.Recover, [&] { entry.OnError(error); });
+    RunFor_(entry, [&] { entry.OnError(error); });
   } catch (const std::exception& reason) {
     LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
   }
@@ -161,8 +228,7 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
   // The head stays in place while its callback runs, whatever that callback sends.
   const SendCmd& entry = QueueOf_(lane).Entries.front();
   try {
-    const Cause::Scope cause(entry.Origin);
-    RunWithRecovery(entry.Recover, callback);
+    RunFor_(entry, callback);
   } catch (const std::exception& error) {
     // A save that failed, as in a folder removed while the game runs, was told to the player as it was thrown: it is no
     // fault of the answer's, nor of the game's.
@@ -180,8 +246,10 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
   }
   if (!self || !kernel_) return;  // The callback has left the scene.
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
+  const bool wasSentAgain = entries.front().IsSentAgain;
   entries.pop_front();
   if (!entries.empty()) SendHead_(lane);
+  if (wasSentAgain && --sentAgainOut_ == 0 && std::exchange(isReReadDue_, false)) unheard_->ReadAgain();
 }
 
 }  // namespace zandrel

@@ -49,6 +49,9 @@ struct SendCmd {
   // What sent it (engine/base/cause.h); its callbacks run for the same cause, so that what they send has it too.
   std::uint64_t Origin = 0;
   std::string_view Path;  // The call's path, as its command names it (`UnheardWrites` knows the write by it).
+  // A read that goes on the no-response lane, which blocks no touch, as do the reads that its callbacks send.
+  bool IsOffTouch = false;
+  bool IsSentAgain = false;  // By a recovery, once the player confirmed the panel.
 };
 
 // An exchange fails on a transport error, a time-out, an error status, or an answer that is empty or unreadable; a call
@@ -66,10 +69,15 @@ class ProtocolLanes : public Trackable {
 
   ProtocolLanes();
 
+  // A write that the player set going while an unsure one names any of its reads, or is of the same call and request,
+  // is held back (`UnheardWrites::HoldsBack`): it is not sent, its error callback hears of it in the next frame, as of
+  // a write that failed, and `OnWriteHeldBack` tells the player at once. Nothing sends it later.
   void AddSendCmd(Lane lane, SendCmd entry);
 
   // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.
   void RunWithRecovery(Recovery recovery, Callback<> work);
+  // The reads that `work` sends, and those that their callbacks send, block no touch (`SendCmd::IsOffTouch`).
+  void RunOffTouch(Callback<> work);
   // The player has acknowledged the failures so far: their recoveries run, and then, if writes among them went unheard,
   // what they may have changed is read again (`UnheardWrites`).
   void RecoverFailedRequests();
@@ -80,6 +88,7 @@ class ProtocolLanes : public Trackable {
   Callback<> OnBlockingRequestSent;
   Callback<> OnBlockingRequestAnswered;
   Callback<ConnectionFault> OnRequestFailed;  // On any lane, with why it failed.
+  Callback<> OnWriteHeldBack;                 // The player is told that the last such write is still being checked.
 
   // For a test that watches every scene's calls, as the sweep does to tell what a tap set going: each call as it goes
   // out, with its cause and whether it reads or writes, and each answer that arrives.
@@ -104,6 +113,9 @@ class ProtocolLanes : public Trackable {
   };
 
   Queue& QueueOf_(Lane lane) { return queues_.at(static_cast<std::size_t>(lane)); }
+  void HoldBack_(SendCmd entry);
+  // Runs `work` with the recovery and the lane of the calls that `entry`'s callbacks send.
+  void RunFor_(const SendCmd& entry, const Callback<>& work);
   void SendHead_(Lane lane);
   void Attempt_(Lane lane);
   void OnResponse_(Lane lane, const HttpResponse& response);
@@ -122,6 +134,10 @@ class ProtocolLanes : public Trackable {
   Inject<UnheardWrites> unheard_;
   std::array<Queue, 3> queues_;
   Recovery currentRecovery_;
+  bool isOffTouch_ = false;
+  bool isSendingAgain_ = false;  // A recovery sends a failed call again, which nothing holds back.
+  int sentAgainOut_ = 0;         // Calls sent again that are not yet done.
+  bool isReReadDue_ = false;     // What unheard writes changed is read once the calls sent again are done.
   std::vector<FailedCall> failed_;
 };
 

@@ -20,6 +20,8 @@ class BaseContinuouslySendQueuedCommand {
   virtual void Execute() = 0;
   void RegisterOnEndOfExecuted(Callback<> onEnd) { onEnd_ = std::move(onEnd); }
   void RegisterOnFailOfExecuted(Callback<> onFail) { onFail_ = std::move(onFail); }
+  // The call that it makes, by which its answers are known; empty for a step that makes none of its own.
+  virtual std::string_view CallPath() const { return {}; }
 
  protected:
   Callback<> onEnd_;
@@ -34,6 +36,7 @@ class RequestStep : public BaseContinuouslySendQueuedCommand {
   using Result = typename CommandType::Result;
 
   void Execute() override { Send(BuildRequest_()); }
+  std::string_view CallPath() const override { return CommandType::kPath; }
 
   // For a caller that knows the request itself.
   void Send(Request request) {

@@ -8,13 +8,19 @@
 //   unheard.NameUnseen<RecordTutorialStepCommand>("a record of the steps seen, which no screen shows");
 //
 // The reads are steps, named by their types: each goes as a `ReadAgain<Step>` of its own, so that it takes over no
-// other caller's wait. The callback shows the feature's screens again once they are read, a dialog whose offer stood on
-// the state of before closing. What shows a read that many writes name, as the bar shows the balances, is said once
-// beside that read (`ShowAfterRead`). A write that changes nothing the player is shown again says so, with why. Every
-// write names one or the other; one that no scene names reads nothing again, and its loss is logged.
+// other caller's wait. A write names only the reads that it may change. What shows a read, as the bar shows the
+// balances, says so once beside that read (`ShowAfterRead`); a screen that shows reads only while it is shown observes
+// them meanwhile (`Observe`), and redraws when one is read again. The callback of a naming is for what only the write's
+// own screen may do, as a dialog whose offer stood on the state of before closing. A write that changes nothing the
+// player is shown again says so, with why. Every write names one or the other; one that no scene names reads nothing
+// again, and its loss is logged.
 //
-// A screen whose write went unheard offers it again only once the server's state of it is shown: it asks `IsPending`,
-// and hears through `WhenSettled` once that state is read, and then shows what it read.
+// A write whose answer went unheard is unsure until a read shows its effect, or until `kUnsureSeconds` after it was
+// sent, when the server has done it if ever. Meanwhile the lanes hold back any write that the player sets going of the
+// same call and request, or one that names any of the same reads: it is not sent, the player is told at once that the
+// last one is still being checked, and nothing sends it later. What the unsure writes name is read again every
+// `kSettleSeconds`, and what the screen shows of it at each page change and return from a battle or the background, on
+// a lane that blocks no touch.
 #pragma once
 
 #include <cstdint>
@@ -63,9 +69,11 @@ class UnheardReads {
 class UnheardWrites {
  public:
   static constexpr bool kAutoBind = true;
-  // A re-read sent this long after its write shows what that write did: a server that had not done it by then never
-  // will. One sent sooner may come before the write is done, so the write stays unsettled, and is read again then.
+  // A write unsure after a re-read is read again this long after it, until a read shows its effect.
   static constexpr double kSettleSeconds = 30;
+  // A server that had not done a write this long after it was sent never will: a re-read sent then settles it, whatever
+  // it shows.
+  static constexpr double kUnsureSeconds = 120;
 
   using Step = QueuedCommandSequenceTrigger::Step;
 
@@ -84,6 +92,12 @@ class UnheardWrites {
   void NameUnseen(std::string why) {
     Name_({Writes::kPath...}, {}, {}, std::move(why));
   }
+  // Each of `Writes` the server does once for the same request, however often it comes, as a receipt that it settles
+  // once: the same write sent again while it is unsure goes, since its answer tells the player what the server holds.
+  template <class... Writes>
+  void NameDoneOnce() {
+    (doneOnce_.emplace(Writes::kPath), ...);
+  }
   // Reads of what an award may give, which `UnheardReads::OfAwards` names, from the feature that holds it.
   void AddAwardReads(const UnheardReads& reads) { awardReads_ = awardReads_ + reads; }
   const UnheardReads& AwardReads() const { return awardReads_; }
@@ -95,6 +109,10 @@ class UnheardWrites {
   void ShowAfterRead(Step read, Callback<> show) { ShowAfterRead_(UnheardReads::Of({read}), std::move(show)); }
   // What shows any of `reads` once read again, once however many of them were read.
   void ShowAfterRead(UnheardReads reads, Callback<> show) { ShowAfterRead_(std::move(reads), std::move(show)); }
+  // `redraw` shows any of `reads` once read again, until `StopObserving(owner)`: a screen's, from its showing to its
+  // hiding. A re-read at a page change reads what is observed then, and what a `ShowAfterRead` shows.
+  void Observe(const void* owner, UnheardReads reads, Callback<> redraw);
+  void StopObserving(const void* owner);
 
   bool IsNamed(std::string_view path) const { return namings_.contains(path); }
   // For the check that a scene shows again what its writes read again: each read that a naming here names, whether a
@@ -128,18 +146,30 @@ class UnheardWrites {
   // whose offer stood on the state of before closes then.
   void WhenReadFrom(std::uint64_t cause, Callback<> then);
 
+  // Whether the lanes hold back a write on `path` that writes `request`, set going by `cause`: one of the same call and
+  // request is unsure, or one that names any of the same reads, and another cause sent it. What the same tap's flow
+  // sends after its write failed, as a receipt that the server settles once sent again, goes.
+  bool HoldsBack(std::string_view path, std::string_view request, std::uint64_t cause) const;
+
   // `listener` hears of each write that goes unheard and is to be read again, as it fails, with the cause that sent it:
   // a screen that sent it keeps it from being offered again until it is settled.
   void RegisterOnUnheard(Callback<std::uint64_t /*cause*/> listener) { onUnheard_.push_back(std::move(listener)); }
 
-  // For the lanes: a write on `path`, sent for `cause`, went unheard. The server has done it by `doneBy`, on the
-  // monotonic clock, if ever: when it answered, however garbled, and else `kSettleSeconds` after it was sent.
-  void OnUnheard(std::string_view path, std::uint64_t cause, TimeSpan doneBy);
+  // For the lanes: a write on `path` that wrote `request`, sent for `cause` at `sentAt`, went unheard. The server has
+  // done it by `doneBy`, on the monotonic clock, if ever: when it answered, however garbled, and else `kUnsureSeconds`
+  // after it was sent.
+  void OnUnheard(std::string_view path, std::string_view request, std::uint64_t cause, TimeSpan sentAt,
+                 TimeSpan doneBy);
+  // For the lanes: a read's answer, by which a re-read tells whether a write's effect shows. `isReRead`: the re-read
+  // sent it.
+  void OnReadAnswered(std::string_view path, std::string_view request, std::string_view body, bool isReRead);
   // For the lanes, once the player has confirmed the connection panel: what the unheard writes changed is read again.
   void ReadAgain();
   // At a new screen, the lobby's entry or a return from the background: the writes that are still unsettled are read
   // again, so that the server's state shows there at the latest.
   void ReadIfUnsettled();
+  // Whether a re-read is on its way.
+  bool IsReading() const { return isReading_; }
   void OnUpdate(float deltaTime) { invoker_.OnUpdate(deltaTime); }
 
  private:
@@ -148,11 +178,25 @@ class UnheardWrites {
     Callback<> ShowAgain;
     std::string WhyUnseen;  // Set for a write that changes nothing the player is shown again.
   };
+  using StepPointer = BaseContinuouslySendQueuedCommand*;
   struct Unheard {
     std::string Path;
+    std::string Request;  // With the path, the key that the same write is known by.
     std::uint64_t Cause = 0;
+    TimeSpan SentAt;
     TimeSpan DoneBy;
+    std::vector<StepPointer> Reads;
     bool IsBeingRead = false;
+  };
+  // An answer of a read as it was heard: the calls that a step made are known by their path and request.
+  struct Heard {
+    TimeSpan At;
+    std::size_t Hash = 0;
+  };
+  struct Observer {
+    const void* Owner = nullptr;
+    UnheardReads Reads;
+    Callback<> Redraw;
   };
   struct Waiter {
     std::function<bool(const std::vector<std::uint64_t>& /*causesRead*/)> IsDone;
@@ -161,9 +205,12 @@ class UnheardWrites {
 
   void Name_(std::vector<std::string_view> paths, UnheardReads reads, Callback<> showAgain, std::string why);
   void ShowAfterRead_(UnheardReads read, Callback<> show) { readShows_.emplace_back(std::move(read), std::move(show)); }
-  void Read_();
-  void Shown_(TimeSpan readAt, const std::vector<BaseContinuouslySendQueuedCommand*>& reads,
-              const std::vector<const Naming*>& namings);
+  // `onlyShown`: of the reads that the unsure writes name, only those that the screen shows now.
+  void Read_(bool onlyShown = false);
+  void Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads, const std::vector<const Naming*>& namings);
+  std::vector<StepPointer> ReadsOf_(std::string_view path) const;
+  // Whether what `write`'s reads answered in the re-read differs from what they answered before it was sent.
+  bool ShowsEffect_(const Unheard& write) const;
   void Wait_(std::function<bool()> isPending, Callback<> then);
   void RunWaiters_(const std::vector<std::uint64_t>& causesRead);
   void ReadWhenSettled_();
@@ -171,7 +218,14 @@ class UnheardWrites {
   std::map<std::string, std::shared_ptr<const Naming>, std::less<>> namings_;
   std::vector<std::pair<UnheardReads, Callback<>>> readShows_;
   UnheardReads awardReads_;
+  std::set<std::string, std::less<>> doneOnce_;
+  std::vector<Observer> observers_;
   std::vector<Unheard> unheard_;
+  // Every read's answers of the last `kUnsureSeconds`, and the last before them, by path and request.
+  std::map<std::string, std::vector<Heard>, std::less<>> heard_;
+  // What each step of the re-read on its way made its calls for, and the calls that each made.
+  std::vector<StepPointer> readingSteps_;
+  std::map<StepPointer, std::set<std::string>> readCalls_;
   std::vector<Waiter> waiters_;
   std::vector<Callback<std::uint64_t>> onUnheard_;
   QueuedCommandSequenceTrigger chain_;

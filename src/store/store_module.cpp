@@ -30,15 +30,14 @@ namespace zandrel {
 namespace {
 
 // A purchase pays a price and gives goods, of any award's kind. The purchase dialog that sent a write whose answer went
-// unheard offers nothing until what the server holds is shown.
+// unheard closes once what the server holds is read again, since its offer stood on the state of before; one opened
+// later stands.
 void NameUnheardWrites(Kernel& kernel) {
   kernel.Get<UnheardWrites>().RegisterOnUnheard([&kernel](std::uint64_t cause) {
     PurchaseDialogPresenter& dialog = kernel.Get<PurchaseDialogPresenter>();
-    if (cause == Cause::kNone || cause != dialog.LastPurchaseCause()) return;
-    dialog.HoldPurchase();
-    UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-    unheard.WhenReadFrom(cause, [&kernel] { kernel.Get<PurchaseDialogPresenter>().CloseHeld(); });
-    unheard.WhenSettledFrom(cause, [&kernel] { kernel.Get<PurchaseDialogPresenter>().ReleasePurchase(); });
+    if (cause == Cause::kNone || cause != dialog.LastPurchaseCause() || !dialog.IsPanelActive()) return;
+    kernel.Get<UnheardWrites>().WhenReadFrom(
+        cause, [&kernel, showing = dialog.Showing()] { kernel.Get<PurchaseDialogPresenter>().CloseShowing(showing); });
   });
   // The offers that the page shows.
   kernel.Get<UnheardWrites>().ShowAfterRead(

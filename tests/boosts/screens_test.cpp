@@ -136,10 +136,8 @@ TEST_F(ArcaneScreensTest, ALevelUpWhoseAnswerWentUnheardShowsTheLevelTheServerGa
           expect arcane_detail/upgrade "*120*"
           expect currency_bar/credits "99950"
           expect player_bar/exp/label "10/20"
-          expect arcane_detail/upgrade disabled
           shot arcane-level-up-unheard
-          # Offered again once the server's state of it is sure.
-          wait 15
+          # The re-read showed what the level-up did: the next is offered at once, at its price.
           expect arcane_detail/upgrade enabled
           server expect LevelUpArcane 1)");
   EXPECT_EQ(LevelAndCredits().first, 2);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "devserver/core/certificate.h"
+#include "engine/app/main_thread.h"
 #include "engine/base/cause.h"
 #include "framework/files/files.h"
 #include "framework/text/strings.h"
@@ -37,6 +38,7 @@ using KeepCommand = Command<"Player/Keep", Server::App, Note, Note>;
 using GetKeptCommand = Command<"Player/GetKept", Server::App, Note, Note>;
 
 struct GetEchoStep : RequestStep<GetEchoCommand> {};
+struct GetQuietEchoStep : RequestStep<GetQuietEchoCommand> {};
 struct GetKeptStep : RequestStep<GetKeptCommand> {
   void Store_(const Note& note) override { Kept = note.Text; }
   std::string Kept;
@@ -82,6 +84,15 @@ class LanesTest : public ServerTest {
     kernel_->Get<CommandType>().Send(
         {text}, [this](const Note& note) { heard_.push_back(note.Text); },
         [this](const std::exception& error) { heard_.push_back(std::string("error: ") + error.what()); });
+  }
+
+  // Lets the re-reads that come every `kSettleSeconds` go until a server that had not done a write never will.
+  void LetUnsureWritesSettle() {
+    for (double waited = 0; waited <= UnheardWrites::kUnsureSeconds; waited += UnheardWrites::kSettleSeconds) {
+      Wait(UnheardWrites::kSettleSeconds);
+      kernel_->Get<UnheardWrites>().OnUpdate(UnheardWrites::kSettleSeconds);
+      server_.Settle();
+    }
   }
 
   std::vector<std::string> heard_;
@@ -260,10 +271,8 @@ TEST_F(LanesTest, TheReadsThatTheUnheardWritesNameGoOnceThePlayerConfirms) {
                    " "),
               each.Reads);
     EXPECT_EQ(shown, each.Shown);
-    // What timed out is read again once the server is sure to have done it.
-    Wait(UnheardWrites::kSettleSeconds);
-    unheard.OnUpdate(UnheardWrites::kSettleSeconds);
-    server_.Settle();
+    // What timed out, and shows no change, is read again until the server would have done it.
+    LetUnsureWritesSettle();
     EXPECT_FALSE(unheard.IsPending<EchoCommand>());
     EXPECT_FALSE(unheard.IsPending<QuietEchoCommand>());
   }
@@ -289,10 +298,11 @@ TEST_F(LanesTest, TheReadsThatTheUnheardWritesNameGoOnceThePlayerConfirms) {
 }
 
 // The server took longer than the game waited, and the player confirmed the panel at once: the re-read came before the
-// write was done, and showed the state of before. The write stays pending until a re-read sent once the server has
-// done it, if ever, shows what it holds, whether the player waits on the same screen or goes to another. A write whose
-// answer came back garbled was done by then, and the first re-read settles it.
-TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
+// write was done, and showed the state of before. The write stays unsure until a re-read shows its effect, read again
+// every while on the screen that waits, and at once at a page change by the screen that shows it; a write that shows
+// none is sure once the server would have done it. A write whose answer came back garbled was done by then, and the
+// first re-read settles it.
+TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
   auto& unheard = kernel_->Get<UnheardWrites>();
   auto& read = kernel_->Get<ReadAgain<GetKeptStep>>();
@@ -300,17 +310,35 @@ TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
   // As what an award may give, which a feature adds as it binds.
   unheard.AddAwardReads(UnheardReads::Of<GetKeptStep>());
   unheard.Name<KeepCommand>(UnheardReads::OfAwards(), [&] { shown.push_back(read.Kept); });
-  for (const bool movesOn : {false, true}) {
-    SCOPED_TRACE(movesOn ? "on another screen" : "on the same screen");
+  struct Case {
+    const char* Name;
+    bool MovesOn;      // To a screen that shows the kept note, while the write is unsure.
+    double DoneAfter;  // The server does the write so long after the call; 0: never, as a write lost on its way.
+    std::vector<std::string> Shown;
+    int ReReads;  // Before the write is sure.
+  };
+  const Case cases[] = {
+      {"done after the re-read, on the same screen", false, 16, {"100", "64"}, 2},
+      {"done after the re-read, on another screen", true, 16, {"64", "82"}, 2},
+      {"done 40 s on", false, 40, {"82", "50"}, 2},
+      {"never done", false, 0, {"50", "50", "50", "50", "50"}, 5},
+  };
+  const std::string kept[] = {"64", "82", "50", "33"};
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const Case& each = cases[index];
+    SCOPED_TRACE(each.Name);
     shown.clear();
-    server_.SetFault("Player/Keep", {Fault::Kind::Delay, 16});
+    int screenShown = 0;
+    // What the screen showed before the tap.
+    kernel_->Get<GetKeptStep>().Execute();
+    server_.Settle();
+    server_.SetFault("Player/Keep", {Fault::Kind::Delay, each.DoneAfter == 0 ? 1000 : each.DoneAfter});
     const std::uint64_t tap = Cause::New();
     {
       const Cause::Scope scope(tap);
-      Send<KeepCommand>(movesOn ? "82" : "64");
+      Send<KeepCommand>(kept[index]);
     }
     Wait(15.1);
-    EXPECT_TRUE(unheard.IsPending<KeepCommand>());
     EXPECT_TRUE(unheard.IsPendingFrom(tap));
     EXPECT_FALSE(unheard.IsPendingFrom(Cause::New()));
     int settled = 0;
@@ -319,27 +347,31 @@ TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
     unheard.WhenReadFrom(tap, [&] { ++reads; });
     lanes.RecoverFailedRequests();
     server_.Settle();
-    EXPECT_THAT(shown, ElementsAre(movesOn ? "64" : "100")) << "the state of before";
     EXPECT_EQ(reads, 1);
-    EXPECT_TRUE(unheard.IsPending<KeepCommand>());
-    Wait(1);  // The server does it now.
-    if (movesOn) {
-      Wait(10);
+    EXPECT_TRUE(unheard.IsPending<KeepCommand>()) << "the state of before shows";
+    if (each.MovesOn) {
+      Wait(5);
+      const int screen = 0;
+      unheard.Observe(&screen, UnheardReads::Of<GetKeptStep>(), [&] { ++screenShown; });
       unheard.ReadIfUnsettled();
       server_.Settle();
-      EXPECT_THAT(shown, ElementsAre("64", "82")) << "the next screen shows it";
-      EXPECT_TRUE(unheard.IsPending<KeepCommand>()) << "too soon to be sure";
+      EXPECT_EQ(screenShown, 1) << "the next screen shows it";
+      unheard.StopObserving(&screen);
     }
-    EXPECT_EQ(settled, 0);
-    Wait(15);
-    unheard.OnUpdate(15);
-    server_.Settle();
-    EXPECT_EQ(shown.back(), movesOn ? "82" : "64");
+    for (int reRead = 0; reRead < 8 && unheard.IsPending<KeepCommand>(); ++reRead) {
+      EXPECT_EQ(settled, 0);
+      Wait(UnheardWrites::kSettleSeconds);
+      unheard.OnUpdate(UnheardWrites::kSettleSeconds);
+      server_.Settle();
+    }
     EXPECT_FALSE(unheard.IsPending<KeepCommand>());
     EXPECT_EQ(settled, 1);
+    EXPECT_EQ(shown, each.Shown);
+    EXPECT_EQ(std::ssize(shown), each.ReReads);
     unheard.OnUpdate(60);
     server_.Settle();
-    EXPECT_EQ(shown.size(), movesOn ? 3u : 2u) << "nothing more is read once settled";
+    EXPECT_EQ(std::ssize(shown), each.ReReads) << "nothing more is read once settled";
+    server_.ClearFaults();
   }
 
   shown.clear();
@@ -348,8 +380,114 @@ TEST_F(LanesTest, AReReadThatCameBeforeTheServerDidTheWriteIsNotTheLast) {
   server_.Settle();
   lanes.RecoverFailedRequests();
   server_.Settle();
-  EXPECT_THAT(shown, ElementsAre("82"));
+  EXPECT_THAT(shown, ElementsAre("50"));
   EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+}
+
+// While a write is unsure, a write that the player sets going of the same call and request, or one that names any of
+// the same reads, is not sent: its caller hears of it as of a failed write, the player is told at once, and nothing
+// sends it later. Writes that stand on other reads, that change nothing shown, or that no tap set going, and reads,
+// go, as does what the lost tap's own flow sends again, and a write that the server does once for its request, as a
+// receipt; once the write is sure, the same tap goes too. The re-reads block no touch.
+TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  unheard.Name<EchoCommand>(UnheardReads::Of<GetEchoStep, GetKeptStep>());
+  unheard.Name<QuietEchoCommand>(UnheardReads::Of<GetKeptStep>());
+  unheard.Name<StatusEchoCommand>(UnheardReads::Of<GetQuietEchoStep>());
+  unheard.NameUnseen<KeepCommand>("a test's record, which no screen shows");
+  unheard.NameDoneOnce<StatusEchoCommand>();
+  int toldHeldBack = 0;
+  lanes.OnWriteHeldBack = [&] { ++toldHeldBack; };
+  int blocked = 0;
+  lanes.OnBlockingRequestSent = [&] { ++blocked; };
+
+  server_.SetFault("Player/Echo", {Fault::Kind::Lose});
+  const std::uint64_t lostTap = Cause::New();
+  {
+    const Cause::Scope scope(lostTap);
+    Send<EchoCommand>("chest");
+  }
+  server_.Settle();
+  ASSERT_TRUE(unheard.IsPending<EchoCommand>());
+  lanes.RecoverFailedRequests();
+  blocked = 0;
+  server_.Settle();
+  EXPECT_EQ(blocked, 0) << "the re-read blocks no touch";
+  ASSERT_TRUE(unheard.IsPending<EchoCommand>()) << "the re-read shows no effect";
+
+  struct Case {
+    const char* Name;
+    std::function<void()> Tap;
+    const char* Path;
+    bool IsHeldBack;
+  };
+  const Case cases[] = {
+      {"the same write again", [&] { Send<EchoCommand>("chest"); }, "Player/Echo", true},
+      {"the same call on another slot", [&] { Send<EchoCommand>("hero"); }, "Player/Echo", true},
+      {"another write that names one of the same reads", [&] { Send<QuietEchoCommand>("q"); }, "QuietEcho", true},
+      {"a write that names other reads", [&] { Send<StatusEchoCommand>("ok"); }, "Player/StatusEcho", false},
+      {"the lost tap's own flow sending it again",
+       [&] {
+         const Cause::Scope again(lostTap);
+         Send<EchoCommand>("chest");
+       },
+       "Player/Echo", false},
+      {"a write that changes nothing shown", [&] { Send<KeepCommand>("k"); }, "Player/Keep", false},
+      {"a read", [&] { Send<GetEchoCommand>("r"); }, "Player/GetEcho", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    heard_.clear();
+    toldHeldBack = 0;
+    const int before = CountRequests(each.Path);
+    {
+      const Cause::Scope scope(Cause::New());
+      each.Tap();
+    }
+    EXPECT_EQ(toldHeldBack, each.IsHeldBack ? 1 : 0) << "told at once";
+    EXPECT_THAT(heard_, IsEmpty()) << "its caller hears later, as of any call";
+    server_.Settle();
+    MainThread::RunPosted();
+    EXPECT_EQ(CountRequests(each.Path) - before, each.IsHeldBack ? 0 : 1);
+    ASSERT_EQ(heard_.size(), 1u);
+    EXPECT_EQ(heard_[0].starts_with("error: "), each.IsHeldBack) << heard_[0];
+  }
+  heard_.clear();
+  Send<EchoCommand>("by itself");
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("by itself")) << "what no tap set going, as a poll, goes";
+
+  const int echoes = CountRequests("Player/Echo");
+  LetUnsureWritesSettle();
+  EXPECT_FALSE(unheard.IsPending<EchoCommand>());
+  EXPECT_EQ(CountRequests("Player/Echo"), echoes) << "nothing held back is sent later";
+  heard_.clear();
+  toldHeldBack = 0;
+  {
+    const Cause::Scope scope(Cause::New());
+    Send<EchoCommand>("chest");
+  }
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("chest"));
+  EXPECT_EQ(toldHeldBack, 0);
+
+  // A write that the server does once for its request, as a receipt, goes again: its answer tells what it holds.
+  server_.SetFault("Player/StatusEcho", {Fault::Kind::Lose});
+  {
+    const Cause::Scope scope(Cause::New());
+    Send<StatusEchoCommand>("ok");
+  }
+  server_.Settle();
+  ASSERT_TRUE(unheard.IsPending<StatusEchoCommand>());
+  heard_.clear();
+  {
+    const Cause::Scope scope(Cause::New());
+    Send<StatusEchoCommand>("ok");
+  }
+  server_.Settle();
+  EXPECT_THAT(heard_, ElementsAre("ok"));
+  EXPECT_EQ(toldHeldBack, 0);
 }
 
 // A write that the server turned down is answered, not lost: sending it again would only be turned down again, panel

@@ -581,11 +581,12 @@ TEST_F(PurchaseTest, WhatALostAnswerSpentIsReadAgainOnceTheConnectionIsBack) {
     // The vouchers are gone: the dialog that offered them has closed, and opened again offers dollars and goes to the
     // sheet, rather than being refused.
     Play("expect no purchase_dialog");
-    // Its purchase is offered again once the game is sure that the server has done the one that went unheard.
+    // The re-read showed what the purchase did, so the game is sure of it: its purchase is offered again at once, and
+    // its dialog stays.
     OpenDiamonds();
-    Play("expect purchase_dialog/buy disabled\nwait no purchase_dialog 30");
-    OpenDiamonds();
-    Play("expect purchase_dialog/buy enabled\nexpect purchase_dialog/price \"USD 4.99\"");
+    Play(
+        "expect purchase_dialog/buy enabled\nexpect purchase_dialog/price \"USD 4.99\"\nwait 31\nexpect "
+        "purchase_dialog");
     OpenSheet();
     Play("tap sandbox_sheet/succeed\nwait no purchase_dialog\nexpect no simple_dialog/@PurchaseFailed");
     EXPECT_EQ(Diamonds(), diamonds + 160);

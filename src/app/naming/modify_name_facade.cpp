@@ -47,11 +47,6 @@ void PlayerModifyNameFacade::Show_() {
 }
 
 void PlayerModifyNameFacade::Submit_(const std::string& name) {
-  // A change whose answer went unheard may have been made, and priced the next: the dialog shows so once the name is
-  // read again, and only then offers its change.
-  if (unheard_->IsPending<ModifyPlayerNameCommand>()) {
-    return unheard_->WhenSettled<ModifyPlayerNameCommand>({this, &PlayerModifyNameFacade::ShowAsRead});
-  }
   if (account_->CurrentDiamonds < Cost_()) return Say_("CreditIsNotSufficient");
   const PlayerNameValidateState state = PlayerNameValidator::Validate(name);
   if (state != PlayerNameValidateState::Valid) return Say_(PlayerNameValidator::TextKeyOf(state));

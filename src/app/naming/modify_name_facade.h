@@ -6,7 +6,6 @@
 
 #include "app/model/account_steps.h"
 #include "framework/view/view_factory.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -55,7 +54,6 @@ class PlayerModifyNameFacade {
   Inject<AccountInfo> account_;
   Inject<StoreObserver> store_;
   Inject<DialogObserver> dialogs_;
-  Inject<UnheardWrites> unheard_;
   QueuedCommandSequenceTrigger chain_;
   bool alreadyOpenFirstTime_ = false;
   int shownModifyCount_ = 0;  // The count of changes that the open dialog's price stands on.

@@ -85,7 +85,6 @@ void ArcaneUpgradeButtonPresenter::Fill(ArcaneUpgradeButtonView& button, const A
     lackKey = "CreditNotEnough";
   }
   button.SetCost(store_->GetGoodsPriceContent(CurrencyType::Credit, static_cast<float>(arcane.CostCoin)), !lackKey);
-  button.SetEnabled(!unheard_->IsPending<LevelUpArcaneCommand>());
   button.RegisterOnClick([this, lackKey, onUpgrade, arcaneId = arcane.ArcaneID] {
     lackKey ? dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = lackKey}) : onUpgrade(arcaneId);
   });

@@ -5,7 +5,6 @@
 
 #include "boosts/model/arcane_parser.h"
 #include "framework/view/view_factory.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -58,7 +57,6 @@ class ArcaneUpgradeButtonPresenter {
   Inject<StoreObserver> store_;
   Inject<AccountInfo> account_;
   Inject<DialogObserver> dialogs_;
-  Inject<UnheardWrites> unheard_;
 };
 
 struct ArcaneDetailRequest {

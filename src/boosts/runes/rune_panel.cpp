@@ -117,24 +117,16 @@ void GuildWarRuneHandler::ShowAsRead() {
   SendGetStrongholdDeckRunesCommand(shownDeckId_);
 }
 
-bool GuildWarRuneHandler::IsUnheardPending_() const {
-  return unheard_->IsPending<RefreshStrongholdDeckRunesCommand>() ||
-         unheard_->IsPending<SelectStrongholdDeckRuneCommand>();
-}
-
 void GuildWarRuneHandler::OpenPanelForDeck_(int deckId) {
   shownDeckId_ = deckId;
   const GoodsPayment payment = guildWarRunesProtocolModel_->GetGoodsPayment();
   selectRunesPresenter_->RegisterOnSelectRuneButtonClick([this, deckId](int slotId) { Select_(deckId, slotId); });
   selectRunesPresenter_->RegisterOnRefreshButtonClick([this, deckId, payment] { Replace_(deckId, payment); });
   SelectRunesData data = runesBuilder_->GetSelectRunesData(guildWarRunesProtocolModel_->GetRunes(deckId), payment);
-  // Offered again once the re-read that shows the server's state of it has come, which shows the panel again.
-  data.IsOffered = !IsUnheardPending_();
   selectRunesPresenter_->OpenPanel(std::move(data));
 }
 
 void GuildWarRuneHandler::Select_(int deckId, int slotId) {
-  if (IsUnheardPending_()) return;
   selectStrongholdDeckRuneQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
     if (result != CallResult::kSuccess) return ShowPopMsg_("RuneFailedToUseRuneInfo");
     runeObserver_->SelectRunesOver();
@@ -144,7 +136,6 @@ void GuildWarRuneHandler::Select_(int deckId, int slotId) {
 }
 
 void GuildWarRuneHandler::Replace_(int deckId, const GoodsPayment& payment) {
-  if (IsUnheardPending_()) return;
   if (!runesBuilder_->IsCurrencyEnough(payment))
     return ShowPopMsg_(payment.PaymentType == CurrencyType::Credit ? "ChallengeNotEnoughGold"
                                                                    : "ChallengeNotEnoughGems");

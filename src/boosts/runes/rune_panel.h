@@ -10,7 +10,6 @@
 #include "boosts/rune_facade.h"
 #include "engine/widgets/image.h"
 #include "framework/view/view_factory.h"
-#include "net/unheard_writes.h"
 #include "ui/lists/view_list.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/text_view.h"
@@ -137,8 +136,6 @@ class GuildWarRuneHandler {
   void Select_(int deckId, int slotId);
   void Replace_(int deckId, const GoodsPayment& payment);
   void ShowPopMsg_(const char* key);
-  // A write of the panel's went unheard, and what the server holds of it is not yet shown.
-  bool IsUnheardPending_() const;
 
   Inject<SelectRunesPresenter> selectRunesPresenter_;
   Inject<GetStrongholdDeckRunesQueueCommand> getStrongholdDeckRunesQueueCommand_;
@@ -150,7 +147,6 @@ class GuildWarRuneHandler {
   Inject<RunesBuilder> runesBuilder_;
   Inject<DialogObserver> dialogObserver_;
   Inject<RuneObserver> runeObserver_;
-  Inject<UnheardWrites> unheard_;
   Callback<> onNeedRefreshCurrency_;
   int shownDeckId_ = 0;  // Whose offer the panel shows.
 };

@@ -88,10 +88,6 @@ void UnlockEvoHandler::ShowAsRead() {
 }
 
 void UnlockEvoHandler::OnNeedUnlockEvoState_() {
-  // An unlock whose answer went unheard may have spent the coins already: it is offered again once that shows.
-  if (unheard_->IsPending<UnlockEvoHeroCommand>()) {
-    return unheard_->WhenSettled<UnlockEvoHeroCommand>({this, &UnlockEvoHandler::ShowAsRead});
-  }
   unlockEvoHero_->RegisterOnReceiveProtocol([this](int result) {
     if (result != CallResult::kSuccess) {
       return dialogs_->ShowPopMsgDialog({.Content = texts_->GetTextByKey(RefusalKey(result, kUnlockRefusals), result)});

@@ -9,7 +9,6 @@
 #include "heroes/growth/growth_refresh.h"
 #include "heroes/model/hero_levels.h"
 #include "heroes/widgets/progress_data_view.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -53,7 +52,6 @@ class UnlockEvoHandler {
 
   Inject<IAssetKeyViewFactory<UnlockEvoView>> view_;
   Inject<UnlockEvoHeroQueueCommand> unlockEvoHero_;
-  Inject<UnheardWrites> unheard_;
   Inject<HeroGrowthUpdateInfoHandler> updateInfo_;
   Inject<HeroCardDetailSkillEffectDescriptionPresenter> keywords_;
   Inject<HeroCardDetailSkillBuilder> skills_;

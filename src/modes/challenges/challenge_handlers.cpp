@@ -231,10 +231,6 @@ void ChallengeHandler::SetUp() {
     confirm_->ClosePanel();
   });
   confirm.RegisterOnJoinChallengeButtonClick([this](int) {
-    // A join whose answer was lost leaves the panel as it was, offered again once the server's state of it shows.
-    if (unheard_->IsPending<JoinChallengeCommand>()) {
-      return unheard_->WhenSettled<JoinChallengeCommand>({this, &ChallengeHandler::ShowAsRead});
-    }
     join_->RegisterOnEndOfExecuted([this](int result) {
       if (result != kNotDelivered) OnJoined_();
     });

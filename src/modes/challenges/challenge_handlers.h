@@ -16,7 +16,6 @@
 #include "modes/challenges/dialogs/detail_presenter.h"
 #include "modes/challenges/model/challenges.h"
 #include "net/protocols/decks/arcanes.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -162,7 +161,6 @@ class ChallengeHandler {
   Inject<ClaimRewardPerformanceObserver> performance_;
   Inject<SimpleConfirmPurchaseDialogPresenter> purchaseDialog_;
   Inject<PopUpMessagePresenter> toasts_;
-  Inject<UnheardWrites> unheard_;
   Inject<DialogObserver> dialogs_;
   Inject<PrepareBattleObserver> battles_;
   Callback<> onStartChallengeFailed_;

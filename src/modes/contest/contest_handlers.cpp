@@ -80,10 +80,6 @@ void ContestBattleMainHandler::InnerRefresh_() {
 }
 
 void ContestBattleMainHandler::Register_() {
-  // A sign-up whose answer went unheard is offered again only once the server's state of it shows.
-  if (unheard_->IsPending<RegisterContestBattleCommand>()) {
-    return unheard_->WhenSettled<RegisterContestBattleCommand>({this, &ContestBattleMainHandler::RefreshPanelDirectly});
-  }
   register_->RegisterOnReceiveProtocol([this](int result) {
     if (result != CallResult::kSuccess)
       return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "RankedMatchSignUpFailed"});

@@ -9,7 +9,6 @@
 #include "modes/contest/panel/fight_reward_builder.h"
 #include "modes/contest/panel/main_presenter.h"
 #include "modes/contest/season/season_anim_builder.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -66,7 +65,6 @@ class ContestBattleMainHandler {
   Inject<DialogObserver> dialogs_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<PrepareBattleObserver> battles_;
-  Inject<UnheardWrites> unheard_;
   Inject<CoolingStoreObserver> store_;
   EventInvoker eventInvoker_;
   Callback<> onNeedCloseHeroBagEvent_, onNeedRefreshLobbyButtonEvent_, onNeedFlyHonorCoin_;

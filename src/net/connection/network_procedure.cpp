@@ -12,6 +12,7 @@
 #include "framework/view/view_bindings.h"
 #include "net/connection/network_panel_view.h"
 #include "net/lanes.h"
+#include "ui/dialogs/common_dialogs.h"
 #include "ui/screen/screen_views.h"
 
 namespace zandrel {
@@ -197,6 +198,9 @@ void NetworkingModule(Kernel& kernel) {
     lanes.OnBlockingRequestSent = {presenter, &NetworkConnectionPresenter::OnRequestSent};
     lanes.OnBlockingRequestAnswered = {presenter, &NetworkConnectionPresenter::OnRequestAnswered};
     lanes.OnRequestFailed = {presenter, &NetworkConnectionPresenter::ShowConnectionError};
+    lanes.OnWriteHeldBack = [&kernel] {
+      kernel.Get<PopUpMessagePresenter>().PopUpMessageWithKey("WriteStillBeingChecked");
+    };
   });
 }
 

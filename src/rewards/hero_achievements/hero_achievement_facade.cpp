@@ -77,10 +77,6 @@ HeroAchievementContentData HeroAchievementFacade::BuildRow_(const HeroAchievemen
 }
 
 void HeroAchievementFacade::Claim_(int heroId, Task task) {
-  // A claim whose answer went unheard may have been paid and moved the task on: it is offered again once that shows.
-  if (unheard_->IsPending<ClaimHeroAchievementCommand>()) {
-    return unheard_->WhenSettled<ClaimHeroAchievementCommand>({this, &HeroAchievementFacade::ShowAsRead});
-  }
   if (!IsTaskClaimable(defines_->GetDefine(heroId), infos_->GetInfo(heroId), task)) return;
   claim_->Send({.HeroID = heroId, .ClaimIndex = static_cast<int>(task)},
                [this, heroId, task](const ClaimHeroAchievementResultPackage& answer) {

@@ -4,7 +4,6 @@
 #include "app/claim_reward_performance_observer.h"
 #include "framework/view/view_factory.h"
 #include "heroes/model/hero_achievements.h"
-#include "net/unheard_writes.h"
 #include "ui/touch/touch_screen.h"
 
 namespace zandrel {
@@ -38,7 +37,6 @@ class HeroAchievementFacade {
   Inject<GetHeroAchievementInfoLocalModel> infos_;
   Inject<GetHeroAchievementDefineProtocolModel> defines_;
   Inject<ClaimHeroAchievementCommand> claim_;
-  Inject<UnheardWrites> unheard_;
   Inject<HeroInformationTable> table_;
   Inject<HeroSkinParser> skins_;
   Inject<CommonAwardObserver> awards_;

@@ -112,10 +112,6 @@ void SkinStoreFacade::ShowAsRead() {
 }
 
 void SkinStoreFacade::OnClickGoods_(const SkinStoreDefine& define) {
-  // A purchase whose answer went unheard may have given the skin: goods are offered again once that shows.
-  if (unheard_->IsPending<PurchaseSkinCommand>()) {
-    return unheard_->WhenSettled<PurchaseSkinCommand>({this, &SkinStoreFacade::ShowAsRead});
-  }
   if (define.SkinType == SkinStoreType::HeroSkin) {
     onNeedOpenHeroSkinPanel_(define.ObjectID, define.SkinID);
   } else {

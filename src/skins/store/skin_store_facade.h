@@ -8,7 +8,6 @@
 #include "framework/view/view_factory.h"
 #include "heroes/widgets/hero_portraits.h"
 #include "net/protocols/store/skin_store.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -81,7 +80,6 @@ class SkinStoreFacade {
   Inject<HeroUnitParser> heroes_;
   Inject<HeroPortraitAssetRepository> portraits_;
   Inject<SkinPurchaseHandler> purchase_;
-  Inject<UnheardWrites> unheard_;
   Inject<RemainSkinCoinPresenter> remainCoins_;
   EventInvoker eventInvoker_;
   std::vector<TimedSection> timedSections_;

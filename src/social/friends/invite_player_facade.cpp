@@ -69,18 +69,6 @@ void InvitePlayerFacade::ShowAsRead() {
   if (Page_().IsActive()) OpenPanel();
 }
 
-bool InvitePlayerFacade::WaitsForUnheard_() {
-  for (const std::string_view path :
-       {ClaimInvitePlayerDailyAwardCommand::kPath, ClaimInvitePlayerCountAwardCommand::kPath,
-        ClaimInvitePlayerArenaAwardCommand::kPath, EnterInvitePlayerCommand::kPath}) {
-    if (unheard_->IsPending(path)) {
-      unheard_->WhenSettled(path, {this, &InvitePlayerFacade::ShowAsRead});
-      return true;
-    }
-  }
-  return false;
-}
-
 void InvitePlayerFacade::OnUpdate(float deltaTime) {
   if (!Page_().IsActive()) return;
   eventInvoker_.OnUpdate(deltaTime);
@@ -90,7 +78,6 @@ void InvitePlayerFacade::OnUpdate(float deltaTime) {
 void InvitePlayerFacade::BuildDaily_() {
   const bool isClaimed = info_->GetPackage().DailyClaim;
   Callback<> claim = [this] {
-    if (WaitsForUnheard_()) return;
     claimDaily_->Send({}, [this](const AppliedAwardsAnswer& answer) {
       if (answer.Result != CallResult::kSuccess) return;
       info_->ClaimedDailyAwardWithProtocol();
@@ -111,7 +98,6 @@ void InvitePlayerFacade::BuildCount_() {
   for (int index = 0; index < Count(rewards); ++index) {
     const ClaimAwardState state = CountAwardState(index, info.InvitedCount, info.ClaimIndex);
     Callback<> claim = [this] {
-      if (WaitsForUnheard_()) return;
       claimCount_->Send({}, [this](const AppliedAwardsAnswer& answer) {
         if (answer.Result != CallResult::kSuccess) return;
         info_->ClaimCountAwardWithProtocol();
@@ -139,7 +125,6 @@ void InvitePlayerFacade::BuildArena_() {
     for (int tier = 0; tier < Count(defines.ArenaAwardDefine); ++tier) {
       const ClaimAwardState state = ArenaTierState(invited, tier);
       Callback<> claim = [this, code = invited.FriendCode, tier] {
-        if (WaitsForUnheard_()) return;
         claimArena_->Send({.FriendCode = code, .ClaimIndex = tier},
                           [this, code, tier](const AppliedAwardsAnswer& answer) {
                             if (answer.Result != CallResult::kSuccess) return;

@@ -10,7 +10,6 @@
 #include "framework/time/event_invoker.h"
 #include "framework/view/view_factory.h"
 #include "net/protocols/social/invitations.h"
-#include "net/unheard_writes.h"
 #include "social/model/friends.h"
 #include "social/model/invite_players.h"
 #include "ui/dialogs/dialog_observer.h"
@@ -46,7 +45,6 @@ class InvitePlayerFacade {
   InvitePlayerPanelView& Page_();
   // A claim or an inviter named whose answer went unheard is offered again only once the server's state of it shows:
   // a tap meanwhile shows the page again then.
-  bool WaitsForUnheard_();
   void BuildDaily_();
   void BuildCount_();
   void BuildArena_();
@@ -76,7 +74,6 @@ class InvitePlayerFacade {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<DialogObserver> dialogs_;
   Inject<TouchScreenAssistant> touches_;
-  Inject<UnheardWrites> unheard_;
   EventInvoker eventInvoker_;
   std::string enteredCode_;
   Callback<const std::string&> onOpenIdentity_;

@@ -17,6 +17,7 @@ void CashModule(Kernel& kernel) {
 
   // A paid purchase delivered.
   kernel.Get<UnheardWrites>().Name<ResumePurchaseCommand>(UnheardReads::OfAwards());
+  kernel.Get<UnheardWrites>().NameDoneOnce<ResumePurchaseCommand>();
 }
 
 }  // namespace zandrel

@@ -28,20 +28,6 @@ bool IsHeroGoods(const AwardDefine& award) {
   return HeroAwardTypeChecker::IsHero(award.Type()) && award.AwardItemID != 0;
 }
 
-std::string_view PurchasePathOf(CoolingStoreType type) {
-  switch (type) {
-    case CoolingStoreType::Guild:
-      return PurchaseGuildStoreItemCommand::kPath;
-    case CoolingStoreType::ContestBattle:
-      return PurchaseContestBattleStoreItemCommand::kPath;
-    case CoolingStoreType::Event:
-      return PurchaseEventStoreItemCommand::kPath;
-    case CoolingStoreType::CountryEvent:
-      return PurchaseCountryEventStoreItemCommand::kPath;
-  }
-  return {};
-}
-
 }  // namespace
 
 PurchaseDialogData CoolingStorePurchaseDialogDataBuilder::GetData(CoolingStoreType type, int slotIndex) const {
@@ -70,14 +56,7 @@ PurchaseDialogData CoolingStorePurchaseDialogDataBuilder::GetData(CoolingStoreTy
 }
 
 void CoolingStorePurchaseItemHandler::StartPurchaseFlow(CoolingStoreType type, int slotIndex) {
-  if (isSending_ || isTapWaiting_) return;
-  if (IsUnheardPending_()) {
-    isTapWaiting_ = true;
-    return unheard_->WhenSettled(PurchasePathOf(sentType_), [this, type, slotIndex] {
-      isTapWaiting_ = false;
-      StartPurchaseFlow(type, slotIndex);
-    });
-  }
+  if (isSending_) return;
   if (display_->CheckIsSoldOut(type, slotIndex)) {
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
   }
@@ -105,7 +84,7 @@ void CoolingStorePurchaseItemHandler::Confirm_(CoolingStoreType type, int slotIn
   if (currencies_->GetCurrentCurrency(define.PaymentType) < ToInt(define.Price)) {
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "CreditIsNotSufficient"});
   }
-  if (IsUnheardPending_() || std::exchange(isSending_, true)) return;
+  if (std::exchange(isSending_, true)) return;
   sentType_ = type;
   sender_->SendPurchaseProtocol(
       type, slotIndex,
@@ -135,10 +114,6 @@ void CoolingStorePurchaseItemHandler::OnAnswer_(CoolingStoreType type, int resul
 void CoolingStorePurchaseItemHandler::ShowAsRead() {
   isSending_ = false;
   Refresh_(sentType_, {});
-}
-
-bool CoolingStorePurchaseItemHandler::IsUnheardPending_() const {
-  return unheard_->IsPending(PurchasePathOf(sentType_));
 }
 
 // A period that ended meanwhile brings its own stock, so that no slot is offered by the position of another's goods.

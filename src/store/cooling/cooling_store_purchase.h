@@ -6,7 +6,6 @@
 
 #include "app/claim_reward_performance_observer.h"
 #include "app/model/account_steps.h"
-#include "net/unheard_writes.h"
 #include "store/cooling/cooling_store_presenters.h"
 #include "store/model/cooling_store_sender.h"
 #include "ui/dialogs/purchase_dialog_facade.h"
@@ -46,9 +45,6 @@ class CoolingStorePurchaseItemHandler {
   void ShowAsRead();
 
  private:
-  // The last purchase's answer went unheard, and what the server holds of it is not yet sure: no slot is offered until
-  // it is, so that none is sold on the counts of before.
-  bool IsUnheardPending_() const;
   void Confirm_(CoolingStoreType type, int slotIndex);
   void OnAnswer_(CoolingStoreType type, int result, const std::vector<PurchasePackDefine>& awards);
   // After a success, or an answer that never came: what the server holds now.
@@ -65,10 +61,8 @@ class CoolingStorePurchaseItemHandler {
   Inject<CoolingStorePurchaseDialogDataBuilder> dialogData_;
   Inject<CoolingStoreDisplayDataBuilder> display_;
   Inject<CoolingStoreDefineProtocolModel> defines_;
-  Inject<UnheardWrites> unheard_;
   Callback<> onPurchaseFlowEnd_;
   bool isSending_ = false;
-  bool isTapWaiting_ = false;  // A slot tapped while the last purchase was unsettled opens once it is.
   CoolingStoreType sentType_ = CoolingStoreType::Guild;  // The kind of the last purchase sent.
 };
 

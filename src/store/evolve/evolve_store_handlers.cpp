@@ -77,20 +77,6 @@ void EvolveStoreHandler::ShowAsRead() {
   RefreshFromServer();
 }
 
-bool EvolveStoreHandler::WaitsForUnheard_(Callback<> then) {
-  const bool isPending =
-      unheard_->IsPending<PurchaseEvolveStoreItemCommand>() || unheard_->IsPending<SellEvolveStoreItemCommand>();
-  if (!isPending || isTapWaiting_) return isPending;
-  isTapWaiting_ = true;
-  unheard_->WhenSettled<PurchaseEvolveStoreItemCommand>([this, then] {
-    unheard_->WhenSettled<SellEvolveStoreItemCommand>([this, then] {
-      isTapWaiting_ = false;
-      then();
-    });
-  });
-  return true;
-}
-
 void EvolveStoreHandler::ShowInformation_(const AwardDefine& hero, const std::string& warning) {
   purchaseDialog_->SetContent({.PanelTitle = texts_->GetTextByKey("DoubleCheckWindowTitle"),
                                .WarningText = warning,
@@ -100,7 +86,6 @@ void EvolveStoreHandler::ShowInformation_(const AwardDefine& hero, const std::st
 }
 
 void EvolveStoreHandler::OpenConfirmSellWindow_(int index) {
-  if (WaitsForUnheard_([this, index] { OpenConfirmSellWindow_(index); })) return;
   const std::vector<EvolveStoreSlotState>& slots = model_->GetState().SellStates;
   if (index < 0 || index >= std::ssize(slots) || !slots[index].IsAvailable)
     return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "GoodsSoldOutMsg"});
@@ -128,7 +113,6 @@ void EvolveStoreHandler::OpenConfirmSellWindow_(int index) {
 }
 
 void EvolveStoreHandler::OpenConfirmBuyWindow_(int index) {
-  if (WaitsForUnheard_([this, index] { OpenConfirmBuyWindow_(index); })) return;
   const std::vector<EvolveStoreSlotState>& slots = model_->GetState().PurchaseStates;
   const std::vector<PurchaseSlotDefine> defines = model_->GetBuyDefines();
   if (index < 0 || index >= std::ssize(slots) || index >= std::ssize(defines) || !slots[index].IsAvailable)

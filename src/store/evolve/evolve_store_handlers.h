@@ -11,7 +11,6 @@
 #include "heroes/model/player_heroes.h"
 #include "net/cooldown.h"
 #include "net/protocols/store/evolve_store.h"
-#include "net/unheard_writes.h"
 #include "store/evolve/evolve_store_presenters.h"
 #include "store/model/evolve_store_model.h"
 
@@ -49,9 +48,6 @@ class EvolveStoreHandler {
  private:
   void OpenConfirmSellWindow_(int index);
   void OpenConfirmBuyWindow_(int index);
-  // A trade whose answer went unheard is not offered again until the server's state of it shows: a slot tapped
-  // meanwhile opens once it does.
-  bool WaitsForUnheard_(Callback<> then);
   void ShowInformation_(const AwardDefine& hero, const std::string& warning);
   void CheckResetTime_();
 
@@ -71,13 +67,11 @@ class EvolveStoreHandler {
   Inject<UpdateCurrencyDisplayQueueCommand> updateCurrency_;
   Inject<SellEvolveStoreItemCommand> sell_;
   Inject<PurchaseEvolveStoreItemCommand> buy_;
-  Inject<UnheardWrites> unheard_;
   EventInvoker eventInvoker_;
   StaleAnswerCooldown staleStock_;
   Callback<> refreshCurrencyWithFlyAnim_;
   Callback<> refreshEvolveStore_;
   Callback<const std::vector<PurchasePackDefine>&> perform_;
-  bool isTapWaiting_ = false;
 };
 
 class EvolveStoreManualRefreshHandler {

@@ -59,28 +59,12 @@ void PurchaseDialogPresenter::Show() {
   view.RegisterOnClickPurchaseButtonEvent({this, &PurchaseDialogPresenter::OnClickPurchase_});
   view.Show();
   isActive_ = true;
-  ShowPurchaseHeld_();
-}
-
-void PurchaseDialogPresenter::HoldPurchase() {
-  isPurchaseHeld_ = true;
-  ShowPurchaseHeld_();
-}
-
-void PurchaseDialogPresenter::ReleasePurchase() {
-  if (!std::exchange(isPurchaseHeld_, false)) return;
-  if (isActive_) Hide();
-  ShowPurchaseHeld_();
+  ++showing_;
 }
 
 void PurchaseDialogPresenter::OnClickPurchase_() {
-  if (isPurchaseHeld_) return;
   purchaseCause_ = Cause::Current();
   onClickPurchaseButtonEvent_();
-}
-
-void PurchaseDialogPresenter::ShowPurchaseHeld_() {
-  if (view_->IsViewInstantiated()) view_->View().SetPurchaseEnabled(!isPurchaseHeld_);
 }
 
 void PurchaseDialogPresenter::Hide() {

@@ -34,7 +34,6 @@ class PurchaseDialogView : public UIViewBase {
   void RegisterOnClickCancelButtonEvent(Callback<> action);
   void RegisterOnClickPurchaseButtonEvent(Callback<> action) { purchaseButton_->RegisterOnClick(std::move(action)); }
   void SetContent(const PurchaseDialogData& data);
-  void SetPurchaseEnabled(bool enabled) { purchaseButton_->SetButtonEnabled(enabled); }
 
  private:
   void SetUpHook_() override;
@@ -69,25 +68,21 @@ class PurchaseDialogPresenter {
   // What set going the last purchase that Buy sent (engine/base/cause.h), by which its write is known when its answer
   // goes unheard.
   std::uint64_t LastPurchaseCause() const { return purchaseCause_; }
-  // That write went unheard: Buy stays grey, however often the dialog opens, until what the server holds is shown.
-  void HoldPurchase();
-  // What the server holds has been read again: the dialog closes, since what it offered stood on the state of before.
-  void CloseHeld() {
-    if (isPurchaseHeld_ && isActive_) Hide();
+  // Each showing of the dialog is one more.
+  int Showing() const { return showing_; }
+  // Closes the dialog if it is still the showing given, as one whose offer stood on a state that has been read again.
+  void CloseShowing(int showing) {
+    if (isActive_ && showing_ == showing) Hide();
   }
-  // What was read is sure to show what the server did: Buy is offered again, and a dialog opened meanwhile, whose offer
-  // may have stood on a read that came too soon, closes.
-  void ReleasePurchase();
 
  private:
   void OnClickPurchase_();
-  void ShowPurchaseHeld_();
 
   Inject<ILazyViewFactory<PurchaseDialogView>> view_;
   Inject<StorePageStayLocalModel> stay_;
   Callback<> onClickPurchaseButtonEvent_;
   bool isActive_ = false;
-  bool isPurchaseHeld_ = false;
+  int showing_ = 0;
   std::uint64_t purchaseCause_ = 0;
 };
 

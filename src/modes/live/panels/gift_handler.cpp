@@ -27,7 +27,7 @@ void AIDrawEventGiftHandler::CheckHasGift() {
 // The gift claimed is the one on show. A claim is never sent twice at once, and one whose answer is lost is not sent
 // again by itself: the player may tap again, and the server pays once.
 void AIDrawEventGiftHandler::ClaimFreeGift_() {
-  if (isClaiming_ || !presenter_->CurrentGift() || unheard_->IsPending<ClaimFreeGiftCommand>()) return;
+  if (isClaiming_ || !presenter_->CurrentGift()) return;
   isClaiming_ = true;
   const AIDrawEventFreeGift gift = *presenter_->CurrentGift();
   sent_ = gift;

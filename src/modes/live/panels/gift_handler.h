@@ -6,7 +6,6 @@
 #include "app/claim_reward_performance_observer.h"
 #include "modes/live/model/live_models.h"
 #include "modes/live/panels/panel_presenters.h"
-#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -32,7 +31,6 @@ class AIDrawEventGiftHandler {
   Inject<AIDrawEventGiftLocalTxtModel> gifts_;
   Inject<DialogObserver> dialogs_;
   Inject<AccountInfo> account_;
-  Inject<UnheardWrites> unheard_;
   bool isClaiming_ = false;
   // The gift of the last claim sent, and what the player held of its currency then.
   std::optional<AIDrawEventFreeGift> sent_;

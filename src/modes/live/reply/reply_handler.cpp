@@ -1,6 +1,7 @@
 #include "modes/live/reply/reply_handler.h"
 
 #include "app/model/account_info.h"
+#include "engine/base/cause.h"
 #include "engine/base/log.h"
 #include "framework/localization/localization.h"
 #include "lobby/currency_bar_facade.h"
@@ -35,10 +36,11 @@ void AIDrawEventReplyHandler::SendNormalComment_(const std::string& content) {
     customReply_->ClearInput();
     OnRecvComment_(answer.Comments);
   });
-  // A comment that the server turned down stays typed, to be sent again at once; one whose answer went unheard may have
-  // gone, so it leaves the input as a sent one does, and its send waits out its cool-down.
+  // A comment that the server turned down, or that was held back behind one unsure, stays typed, to be sent again at
+  // once; one whose answer went unheard may have gone, so it leaves the input as a sent one does, and its send waits
+  // out its cool-down.
   addNormalComment_->RegisterOnFailed([this] {
-    if (unheard_->IsPending<AddNormalCommentCommand>()) return customReply_->ClearInput();
+    if (unheard_->IsPendingFrom(Cause::Current())) return customReply_->ClearInput();
     customReply_->LiftSendNormalCoolDown();
   });
   addNormalComment_->Send(content);
@@ -59,7 +61,7 @@ void AIDrawEventReplyHandler::SendSpecialComment_(const std::string& content, Co
     OnRecvComment_(answer.Comments);
   });
   addSpecialComment_->RegisterOnFailed([this] {
-    if (unheard_->IsPending<AddDonateCommentCommand>()) return customReply_->ClearInput();
+    if (unheard_->IsPendingFrom(Cause::Current())) return customReply_->ClearInput();
     customReply_->LiftSendSpecialCoolDown();
   });
   addSpecialComment_->Send(content, tier);

@@ -149,10 +149,6 @@ void GuildWarResultFacade::ShowAsRead() {
 }
 
 void GuildWarResultFacade::Commit_() {
-  // An upload whose answer went unheard is offered again only once the server's state of it shows.
-  if (unheard_->IsPending<UploadStrongholdBattleResultCommand>()) {
-    return unheard_->WhenSettled<UploadStrongholdBattleResultCommand>({this, &GuildWarResultFacade::ShowAsRead});
-  }
   upload_->Execute([this](int result) { OnCommitted_(result); },
                    [this] {
                      // The answer was lost: a result no longer held has been uploaded.

@@ -8,7 +8,6 @@
 #include "battle/model/battle_entry.h"
 #include "engine/base/callback.h"
 #include "framework/inject/inject.h"
-#include "net/unheard_writes.h"
 #include "social/guild_war/model/war_define_tables.h"
 #include "social/guild_war/model/war_result_steps.h"
 
@@ -52,7 +51,6 @@ class GuildWarResultFacade {
   Inject<EnterBattleDefineModel> battle_;
   Inject<GetGuildWarStrongholdMsgDefineProtocolModel> strongholdNames_;
   Inject<LocalizationTextDefineModel> texts_;
-  Inject<UnheardWrites> unheard_;
   Callback<> onNeedPlayAgain_;
   Callback<> onCommitScoreOver_;
   Callback<> onDealWithErrorResultOver_;
