@@ -160,5 +160,23 @@ TEST_F(SavedSettings, EachDoesWhatItWasSetToOnceTheGameStartsAgain) {
     EXPECT_EQ(row.Does(), row.After) << row.Control << ", once the player has logged out and in";
 }
 
+// The spectators' switch whose answer timed out, the server doing it only after the first read again: once read again
+// after it, the switch shows what the server holds, where it kept the state of before.
+TEST_F(SavedSettings, TheSpectatorsSwitchWhoseAnswerCameTooLateShowsWhatTheServerHolds) {
+  SettleInLobby();
+  Play(kOpenSettings);
+  Play(R"(expect spectate/switchOn/selected
+          server delay SetAllowSpectateState 20
+          tap spectate/switchOff
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait spectate/switchOff/selected 30
+          expect no spectate/switchOn/selected
+          server expect SetAllowSpectateState 1)");
+  Play(kCloseSettings);
+  EXPECT_EQ(Watched(), "nobody may watch");
+}
+
 }  // namespace
 }  // namespace zandrel
