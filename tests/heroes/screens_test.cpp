@@ -274,6 +274,29 @@ TEST_F(HeroScreensTest, OnlyAnAcceptedClaimAdvancesAnAchievement) {
   EXPECT_TRUE(isClaimed());
 }
 
+// A hero made the lobby's whose answer timed out, the server doing it only after the first read again: once read again
+// after it, the viewer and the card show the hero standing in the lobby, and the lobby shows it there, where each kept
+// the hero of before.
+TEST_F(HeroScreensTest, ALobbyHeroWhoseAnswerCameTooLateShowsWhereTheServerHoldsIt) {
+  const std::string before = TextOf(driver_.WaitFor("lobby_hero/hero_name"));
+  Open(kMaren);
+  Play(R"(tap hero_detail/view
+          expect no hero_viewer/in_use
+          server delay SetLobbyHero 20
+          tap hero_viewer/favourite
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 30
+          if hero_viewer/show_controls tap hero_viewer/show_controls
+          expect hero_viewer/in_use
+          tap hero_viewer/close
+          expect hero_detail/in_use
+          tap hero_detail/close
+          server expect SetLobbyHero 1)");
+  EXPECT_NE(TextOf(driver_.WaitFor("lobby_hero/hero_name")), before);
+}
+
 TEST_F(HeroScreensTest, TheIntroOpensByItselfOnlyOnce) {
   Given("server state rich\nserver hero 10011 4 20\nserver hero 10012 4 20");
   const char* levelUpAndClose =

@@ -1,6 +1,8 @@
 // The hero skin choice from the hero card: what each skin offers, by the way it is had and the store's time.
 #include <gtest/gtest.h>
 
+#include "framework/view/view_factory.h"
+#include "heroes/detail/card_views.h"
 #include "lobby/page/lobby_views.h"
 #include "tests/support/lobby_test.h"
 
@@ -65,6 +67,29 @@ TEST_F(HeroSkinChoiceTest, TheLobbyPortraitFollowsTheLobbyHerosSkin) {
   Play("tap select_hero_skin/hero_skin_button[0]/avatar\nwait select_hero_skin/use\ntap select_hero_skin/use");
   Play("wait select_hero_skin/already_used\nwait 0.5");
   EXPECT_EQ(portrait(), 1001100);
+}
+
+// A skin put on whose answer timed out, the server doing it only after the first read again: once read again after it,
+// the choice shows the skin in use and the hero's card shows it too, where the card kept the skin of before.
+TEST_F(HeroSkinChoiceTest, ASkinPutOnWhoseAnswerCameTooLateShowsOnTheHerosCard) {
+  Play("server hero-skin 10011 1");
+  Restart();
+  OpenSkins(10011);
+  const auto card = [] { return Get<IAssetKeyViewFactory<HeroCardDetailView>>().View().PortraitAvatarID(); };
+  EXPECT_EQ(card(), 1001101);
+  Play(R"(tap select_hero_skin/hero_skin_button[0]/avatar
+          wait select_hero_skin/use
+          server delay SwitchHeroSkin 20
+          tap select_hero_skin/use
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 30
+          expect select_hero_skin/already_used
+          tap select_hero_skin/close
+          wait no select_hero_skin
+          server expect SwitchHeroSkin 1)");
+  EXPECT_EQ(card(), 1001100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devserver/core/realm.h"
+#include "framework/text/format.h"
 #include "skins/model/player_skins.h"
 #include "tests/support/lobby_test.h"
 
@@ -41,6 +42,35 @@ TEST_F(SkinBagTest, APeriodThatBeginsOrEndsChangesTheSkinsToBeHad) {
     Play("expect poker_skin_bag/can_get/gray_slot[0]");
   });
   for (const std::string& call : calls) EXPECT_EQ(call.find("Skin"), std::string::npos) << call;
+}
+
+// A card skin or a skill board put on whose answer timed out, the server doing it only after the first read again: once
+// read again after it, the page ticks the skin put on and offers it no more, where it kept the tick of before and its
+// use wrote again.
+TEST_F(SkinBagTest, ASkinPutOnWhoseAnswerCameTooLateShowsInUse) {
+  Play("server card-skin 1\nserver board-skin 1");
+  Restart();
+  Play("tap lower_bar/tab[1]\nwait main_bag\ntap main_bag/bag_tabs/tab[2]\nwait poker_skin_bag/owned/slot[0]");
+  const std::pair<const char*, const char*> kinds[] = {{"poker_skin_bag", "SwitchPokerSkin"},
+                                                       {"skill_board_skin_bag", "SwitchSkillBoardSkin"}};
+  for (const auto& [page, call] : kinds) {
+    SCOPED_TRACE(call);
+    if (std::string_view(page) == "skill_board_skin_bag") Play("tap skin_tags_page/skin_tags/tab[1]");
+    Play(Format(R"(wait {0}/owned/slot[0]/preview
+                   expect no {0}/owned/slot[0]/in_use
+                   tap {0}/owned/slot[0]/preview
+                   wait {0}/owned/slot[0]/use
+                   server delay {1} 20
+                   tap {0}/owned/slot[0]/use
+                   wait connection_failed 20
+                   tap connection_failed/confirm
+                   wait no connection_failed
+                   wait 30
+                   expect {0}/owned/slot[0]/in_use
+                   expect no {0}/owned/slot[0]/use
+                   server expect {1} 1)",
+                page, call));
+  }
 }
 
 }  // namespace
