@@ -174,6 +174,30 @@ TEST_F(HeroScreensTest, ALevelUpWhoseAnswerWasLostShowsWhatTheServerHolds) {
   Play(Format("expect hero_detail/hero_card/level \"Lv{0}\"\nexpect hero_detail/preview \"Lv {0} *\"", before[0] + 1));
 }
 
+// A level-up that the server does only after the re-read: the card still shows the level of before, and a second tap
+// would pay the price of the level after it. It is not sent: the player is told that the last one is still being
+// checked. The next re-read shows the level risen, and nothing is sent for the tap meanwhile.
+TEST_F(HeroScreensTest, ALevelUpTappedWhileTheLastIsUnsureIsNotSent) {
+  Given("server state rich\nserver hero 10011 7 500");
+  Open(kBrannoch);
+  const std::vector<int> before = Belongings();
+  Play("allow \"LevelUpHero\"\nserver delay LevelUpHero 20");
+  const auto calls = CallsDuring([&] {
+    Play(Format(R"(tap hero_detail/level_up
+                   wait network_panel/confirm 30
+                   tap network_panel/confirm
+                   wait 1
+                   expect hero_detail/hero_card/level "Lv{0}"
+                   tap hero_detail/level_up
+                   wait toast/@WriteStillBeingChecked
+                   wait 20
+                   expect hero_detail/hero_card/level "Lv{1}")",
+                before[0], before[0] + 1));
+  });
+  EXPECT_EQ(std::ranges::count(calls, "LevelUpHero"), 1);
+  EXPECT_EQ(Hero(kBrannoch).Lv, before[0] + 1);
+}
+
 TEST_F(HeroScreensTest, EachPageOffersTheNextStepUntilTheLast) {
   Given("server state rich\nserver hero 10011 8 1000 3");
   const std::vector<int> before = Belongings();

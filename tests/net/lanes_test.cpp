@@ -37,7 +37,16 @@ using StatusEchoCommand = Command<"Player/StatusEcho", Server::App, Note, Note>;
 using KeepCommand = Command<"Player/Keep", Server::App, Note, Note>;
 using GetKeptCommand = Command<"Player/GetKept", Server::App, Note, Note>;
 
+// Answers with the moment of asking beside the kept note, as a server may tell the time.
+struct Stamped {
+  std::string Text;
+  std::string At;
+  RECORD(Text, At)
+};
+using GetStampedCommand = Command<"Player/GetStamped", Server::App, Note, Stamped>;
+
 struct GetEchoStep : RequestStep<GetEchoCommand> {};
+struct GetStampedStep : RequestStep<GetStampedCommand> {};
 struct GetQuietEchoStep : RequestStep<GetQuietEchoCommand> {};
 struct GetKeptStep : RequestStep<GetKeptCommand> {
   void Store_(const Note& note) override { Kept = note.Text; }
@@ -66,6 +75,9 @@ class LanesTest : public ServerTest {
             return note;
           });
           routes.On<GetKeptCommand>([](devserver::Realm&, const Note&) { return Note{Kept()}; });
+          routes.On<GetStampedCommand>([](devserver::Realm& realm, const Note&) {
+            return Stamped{Kept(), realm.Now().ToString("yyyy-MM-ddTHH:mm:ss.fffffff+08:00")};
+          });
           routes.On<StatusEchoCommand>([](devserver::Realm&, const Note& note) {
             if (note.Text != "ok") throw devserver::StatusError(std::stoi(note.Text), "status " + note.Text);
             return note;
@@ -382,6 +394,33 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
   server_.Settle();
   EXPECT_THAT(shown, ElementsAre("50"));
   EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+}
+
+// A read that tells the moment of asking answers otherwise each time: that is no effect of the write, which stays
+// unsure until its time is up; the note that it keeps beside is.
+TEST_F(LanesTest, TheMomentThatAnAnswerTellsIsNoEffectOfAWrite) {
+  auto& lanes = kernel_->Get<ProtocolLanes>();
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  unheard.Name<KeepCommand>(UnheardReads::Of<GetStampedStep>());
+  for (const bool isDone : {false, true}) {
+    SCOPED_TRACE(isDone ? "done" : "not done");
+    kernel_->Get<GetStampedStep>().Execute();
+    server_.Settle();
+    server_.SetFault("Player/Keep", isDone ? Fault{Fault::Kind::Lose} : Fault{Fault::Kind::Delay, 1000});
+    {
+      const Cause::Scope scope(Cause::New());
+      Send<KeepCommand>(isDone ? "done" : "lost");
+    }
+    Wait(15.1);
+    lanes.RecoverFailedRequests();
+    Wait(UnheardWrites::kSettleSeconds);
+    unheard.OnUpdate(UnheardWrites::kSettleSeconds);
+    server_.Settle();
+    EXPECT_EQ(unheard.IsPending<KeepCommand>(), !isDone);
+    LetUnsureWritesSettle();
+    EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+    server_.ClearFaults();
+  }
 }
 
 // While a write is unsure, a write that the player sets going of the same call and request, or one that names any of
