@@ -56,6 +56,7 @@ std::vector<const IViewFactory*> ControlClaimRewardPerformanceFlowFacade::GetVie
 void ControlClaimRewardPerformanceFlowFacade::SetUp() {
   record_.WriteDefaultData();
   observer_->RegisterOnStartFlow({this, &ControlClaimRewardPerformanceFlowFacade::StartFlow_});
+  observer_->RegisterOnStartFlowOfHeld({this, &ControlClaimRewardPerformanceFlowFacade::StartFlowOfHeld_});
 }
 
 void ControlClaimRewardPerformanceFlowFacade::OnUpdate(float deltaTime) {
@@ -91,6 +92,22 @@ void ControlClaimRewardPerformanceFlowFacade::StartFlow_(const std::vector<Purch
   } else {
     play();
   }
+}
+
+// A card's performance counts the reward onto the card that the data shows, which holds it already: the list shows the
+// rewards alone, and what they changed is read again.
+void ControlClaimRewardPerformanceFlowFacade::StartFlowOfHeld_(const std::vector<PurchasePackDefine>& groups) {
+  KeepSkippable_(groups);
+  for (const PurchasePackDefine& group : granted_)
+    refresh_->SetNeedRefresh(static_cast<CommonAwardType>(group.AwardType));
+  const auto readAgain = [this] {
+    refresh_->StartFlow([this] {
+      Guarded([this] { onFlowEnd_(GetFlyCurrencyDatas(granted_)); });
+      observer_->InvokeOnFlowEndOnce();
+    });
+  };
+  if (granted_.empty()) return readAgain();
+  list_->OpenPanel(granted_, readAgain);
 }
 
 void ControlClaimRewardPerformanceFlowFacade::ReportGranted_(const std::vector<PurchasePackDefine>& groups) {

@@ -48,6 +48,7 @@ class ControlClaimRewardPerformanceFlowFacade {
 
  private:
   void StartFlow_(const std::vector<PurchasePackDefine>& groups);
+  void StartFlowOfHeld_(const std::vector<PurchasePackDefine>& groups);
   void ReportGranted_(const std::vector<PurchasePackDefine>& groups);
   void KeepSkippable_(const std::vector<PurchasePackDefine>& groups);
   void FetchFireChests_(Callback<> next);

@@ -158,7 +158,8 @@ TEST_F(SeasonPassPanel, ATicketThatTheServerPaysBackIsToldAndShowsTheTierHeld) {
 }
 
 // While a Monarch Pass's payment waits for the restore, the goods that hold some of its tier ask first, as the same
-// goods do: the Season Pass, and the upgrade that the Season Pass then offers. Which goods hold which is the server's.
+// goods do, naming the goods that wait: the Season Pass, and the upgrade that the Season Pass then offers, which is
+// the Monarch Pass again. Which goods hold which is the server's.
 TEST_F(SeasonPassPanel, GoodsThatAWaitingPaymentHoldsAskFirst) {
   devserver::CurrentPass(Server().Player()).Tier = 0;
   Play("server balance Voucher 0");
@@ -179,9 +180,13 @@ TEST_F(SeasonPassPanel, GoodsThatAWaitingPaymentHoldsAskFirst) {
           if pass_purchase/close tap pass_purchase/close
           tap season_pass_panel/buy_pass
           tap pass_purchase/offers/buy_pass
-          wait double_check_dialog
-          expect no sandbox_sheet
-          tap double_check_dialog/confirm
+          wait double_check_dialog/content
+          expect no sandbox_sheet)");
+  const LocalizationTextDefineModel& texts = Get<LocalizationTextDefineModel>();
+  const std::string monarch = texts.GetTextByKey("SeasonMonarchTitle");
+  EXPECT_EQ(TextOf(driver_.WaitFor("double_check_dialog/content")),
+            texts.GetTextByKey("PaidHoldingPurchaseWaitsPayAgain", monarch, texts.GetTextByKey("SeasonLuxuryTitle")));
+  Play(R"(tap double_check_dialog/confirm
           wait 0.5
           if @ButtonConfirm tap @ButtonConfirm
           tap sandbox_sheet/succeed
@@ -191,11 +196,11 @@ TEST_F(SeasonPassPanel, GoodsThatAWaitingPaymentHoldsAskFirst) {
           if pass_purchase/close tap pass_purchase/close
           tap season_pass_panel/buy_pass
           tap pass_purchase/upgrade_offer/buy_premium
-          wait double_check_dialog
-          expect no sandbox_sheet
-          tap double_check_dialog/cancel
-          wait no double_check_dialog
+          wait double_check_dialog/content
           expect no sandbox_sheet)");
+  EXPECT_EQ(TextOf(driver_.WaitFor("double_check_dialog/content")),
+            texts.GetTextByKey("PaidPurchaseWaitsPayAgain", monarch));
+  Play("tap double_check_dialog/cancel\nwait no double_check_dialog\nexpect no sandbox_sheet");
 }
 
 TEST_F(SeasonPassPanel, ThePremiumTrackWaitsForEveryFreeAndTicketReward) {

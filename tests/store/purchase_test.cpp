@@ -786,8 +786,8 @@ TEST_F(PurchaseTest, APaymentDeliveredUnheardIsToldWithWhatItGave) {
   Play("wait 0.5\nserver unsettled-receipts 0\n" + bar(diamonds));
   Restore();
   Play(
-      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\nwait item_reward\n"
-      "tap item_reward/continue\nwait no item_reward\nexpect no record_purchased\nexpect no "
+      "wait simple_dialog/@ResumePurchaseAlreadyDelivered\ntap simple_dialog/confirm\nwait reward_list/confirm\n"
+      "tap reward_list/confirm\nwait no reward_list\nexpect no record_purchased\nexpect no "
       "@ReplenishmentNothingWaits\n" +
       bar(diamonds + 80));
   EXPECT_EQ(Diamonds(), diamonds + 80);
@@ -1192,8 +1192,8 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   SettleInLobby();
   Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
           tap simple_dialog/confirm
-          tap item_reward/continue
-          wait no item_reward
+          tap reward_list/confirm
+          wait no reward_list
           expect no simple_dialog
           server unsettled-receipts 0)");
   EXPECT_THAT(History(), testing::IsEmpty());
@@ -1211,6 +1211,30 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   Restore();
   Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
   EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+// The day's pack delivered as the game is killed before its answer: the next start tells it with the hero that it
+// gave, listed as the server holds it rather than counted once more onto the hero's card, and the pack reads sold out.
+TEST_F(PurchaseKillTest, AfterTheDaysPackWasDelivered) {
+  OpenStore();
+  const int bought = Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().GiftPackID;
+  Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
+  OpenSheet();
+  Play("kill after PurchaseDailyGiftPack tap sandbox_sheet/succeed");
+  SettleInLobby();
+  Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
+          tap simple_dialog/confirm
+          wait reward_list/confirm
+          expect no card_reward
+          tap reward_list/confirm
+          wait no reward_list
+          expect no simple_dialog
+          server unsettled-receipts 0)");
+  EXPECT_THAT(History(), testing::IsEmpty());
+  EXPECT_EQ(Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().GiftPackID, bought);
+  EXPECT_TRUE(Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().Purchased);
+  Restore();
+  Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
 }
 
 // The records lost besides, as a reinstall loses them, wherever the kill fell: a payment that the server has not
@@ -1255,8 +1279,8 @@ TEST_F(PurchaseKillTest, WithTheRecordsLostBesides) {
       SettleInLobby();
       Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
               tap simple_dialog/confirm
-              tap item_reward/continue
-              wait no item_reward)");
+              tap reward_list/confirm
+              wait no reward_list)");
       Restore();
       Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
     } else {

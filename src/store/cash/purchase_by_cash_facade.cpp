@@ -20,6 +20,7 @@
 #include "framework/text/strings.h"
 #include "net/connection/network_procedure.h"
 #include "net/protocols/common/call_result.h"
+#include "store/cash/recover_purchased.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -35,33 +36,48 @@ void PurchaseByCashFacade::SetUp() {
       [this](const PurchaseByCashData& data, CashPurchaseSend send) { StartFlow_(data, std::move(send)); });
 }
 
-// Goods whose earlier payment waits for the restore are paid for again only once the player has heard that it waits,
-// and still wants them: the restore delivers that one whatever is bought now.
+// Goods whose earlier payment waits for the restore, or that a payment waiting holds some of, are paid for again only
+// once the player has heard that it waits, and still wants them: the restore delivers that one whatever is bought now.
 void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send) {
-  if (!IsPaymentWaiting_(data)) return Pay_(data, std::move(send));
+  const std::optional<RecordPurchaseData> waiting = FindPaymentWaiting_(data);
+  if (!waiting) return Pay_(data, std::move(send));
+  // Goods that hold some of the ones bought, under the same name, as the upgrade under the Monarch Pass, are told as
+  // the same goods.
+  const std::string waitingName = recordNames_->NameOf(waiting->PurchaseDefine);
+  const bool isSame = waiting->PurchaseDefine.Same(data.ResumePurchaseDefine) || waitingName == data.Name;
+  const std::string name = EscapeMarkup(data.Name);
   dialogs_->ShowDoubleCheckDialog(
-      {.Content = texts_->GetTextByKey("PaidPurchaseWaitsPayAgain", EscapeMarkup(data.Name)),
+      {.Content = isSame ? texts_->GetTextByKey("PaidPurchaseWaitsPayAgain", name)
+                         : texts_->GetTextByKey("PaidHoldingPurchaseWaitsPayAgain", EscapeMarkup(waitingName), name),
        .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
 }
 
 // The same goods wait, or goods that hold some of theirs, as a premium pass holds the pass. A history that can't be
 // read now asks nothing: the store's road tells of it as it writes its record. A record whose receipt the server has
 // settled waits for nothing.
-bool PurchaseByCashFacade::IsPaymentWaiting_(const PurchaseByCashData& data) const {
+std::optional<RecordPurchaseData> PurchaseByCashFacade::FindPaymentWaiting_(const PurchaseByCashData& data) const {
   try {
     const std::string playerId = account_->PlayerId();
     const std::string productId = defines_->HasIAPProductID(data.IAPGoodsType, data.IAPGoodsID)
                                       ? defines_->GetIAPProductID(data.IAPGoodsType, data.IAPGoodsID)
                                       : "";
     const std::vector<std::string> settled = settledAtStart_.value_or(std::vector<std::string>{});
-    return std::ranges::any_of(history_->GetRecordPurchasedArray(), [&](const RecordPurchaseData& record) {
-      const bool isOverlapping = record.PurchaseDefine.Same(data.ResumePurchaseDefine) ||
-                                 defines_->AreOverlapping(productId, record.IAPProductID);
-      return record.IsIAPSuccess && record.PlayerID == playerId && isOverlapping &&
+    const auto isWaiting = [&](const RecordPurchaseData& record) {
+      return record.IsIAPSuccess && record.PlayerID == playerId &&
              std::ranges::find(settled, record.Payload) == settled.end();
-    });
+    };
+    const RecordPurchaseHistoryTxtModel::Records records = history_->GetRecordPurchasedArray();
+    // The same goods are named before goods that hold some of theirs.
+    for (const bool isSame : {true, false}) {
+      const auto found = std::ranges::find_if(records, [&](const RecordPurchaseData& record) {
+        return isWaiting(record) && (isSame ? record.PurchaseDefine.Same(data.ResumePurchaseDefine)
+                                            : defines_->AreOverlapping(productId, record.IAPProductID));
+      });
+      if (found != records.end()) return *found;
+    }
+    return std::nullopt;
   } catch (const FileErrorAt&) {
-    return false;
+    return std::nullopt;
   }
 }
 

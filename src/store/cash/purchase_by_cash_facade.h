@@ -19,6 +19,7 @@ class AccountInfo;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class NetworkConnectionPresenter;
+class RecordPurchasedDialogModel;
 class StoreIAPHandler;
 class StoreObserver;
 
@@ -53,7 +54,7 @@ class PurchaseByCashFacade {
   };
 
   void StartFlow_(const PurchaseByCashData& data, CashPurchaseSend send);
-  bool IsPaymentWaiting_(const PurchaseByCashData& data) const;
+  std::optional<RecordPurchaseData> FindPaymentWaiting_(const PurchaseByCashData& data) const;
   void Pay_(const PurchaseByCashData& data, CashPurchaseSend send);
   void OnStorePaid_(int flowId, const std::vector<std::string>& productIds, const std::string& receipt);
   void RequestReward_();
@@ -75,6 +76,7 @@ class PurchaseByCashFacade {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<GetCashProductIDDefineProtocolModel> defines_;
   Inject<NetworkConnectionPresenter> connection_;
+  Inject<RecordPurchasedDialogModel> recordNames_;
   std::optional<Flow> flow_;
   int flowCount_ = 0;
   int unknownPaymentsTold_ = 0;

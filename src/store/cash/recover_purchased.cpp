@@ -67,6 +67,13 @@ Object& RecordPurchasedDialogModel::BuildPersistentGoods_(const RecordPurchaseDa
   return card;
 }
 
+std::string RecordPurchasedDialogModel::NameOf(const ResumePurchaseDefine& goods) const {
+  if (goods.StoreType != ServerStoreType::Ticket)
+    return texts_->GetTextByKey(Format("RecoveredGoods_{0}", static_cast<int>(goods.StoreType)));
+  const bool isPremium = goods.GoodsID == static_cast<int>(SeasonPassTierType::PremiumTicket);
+  return texts_->GetTextByKey(isPremium ? "SeasonMonarchTitle" : "SeasonLuxuryTitle");
+}
+
 // A ticket's record holds the tier that it bought.
 Object& RecordPurchasedDialogModel::BuildSeasonPassTicket_(const RecordPurchaseData& record) const {
   const bool isPremium = record.PurchaseDefine.GoodsID == static_cast<int>(SeasonPassTierType::PremiumTicket);
@@ -75,20 +82,16 @@ Object& RecordPurchasedDialogModel::BuildSeasonPassTicket_(const RecordPurchaseD
   goods.Find("pass")->SetActive(!isPremium);
   Object& card = Instantiate(ShopCardTemplate(ShopContentState::Item));
   detail::Adopt<ShopItemContentView>(card).SetContent(
-      {.GoodsName = texts_->GetTextByKey(isPremium ? "SeasonMonarchTitle" : "SeasonLuxuryTitle"),
-       .GoodsObject = &goods,
-       .IsResumePurchase = true});
+      {.GoodsName = NameOf(record.PurchaseDefine), .GoodsObject = &goods, .IsResumePurchase = true});
   return card;
 }
 
 // Goods that the store no longer shows are still paid for: their card names their kind.
 Object& RecordPurchasedDialogModel::BuildPlainCard_(const RecordPurchaseData& record) const {
   Object& card = Instantiate(ShopCardTemplate(ShopContentState::Item));
-  detail::Adopt<ShopItemContentView>(card).SetContent(
-      {.GoodsName =
-           texts_->GetTextByKey(Format("RecoveredGoods_{0}", static_cast<int>(record.PurchaseDefine.StoreType))),
-       .GoodsObject = &Instantiate("store/recovered_goods"),
-       .IsResumePurchase = true});
+  detail::Adopt<ShopItemContentView>(card).SetContent({.GoodsName = NameOf(record.PurchaseDefine),
+                                                       .GoodsObject = &Instantiate("store/recovered_goods"),
+                                                       .IsResumePurchase = true});
   return card;
 }
 

@@ -39,6 +39,8 @@ class SkinStoreFacade;
 class RecordPurchasedDialogModel {
  public:
   Object& BuildContent(const RecordPurchaseData& record) const;
+  // A ticket's tier, or the kind of the goods.
+  std::string NameOf(const ResumePurchaseDefine& goods) const;
 
  private:
   Object& BuildPersistentGoods_(const RecordPurchaseData& record) const;

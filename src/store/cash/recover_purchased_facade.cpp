@@ -169,14 +169,15 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
       answer.Result == ResumePurchaseResult::HasPurchased && (lostClaims_.contains(identity) || isSettledBefore);
   if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
     // As the game starts, the next notice waits for the rewards to have played.
-    const auto play = [this, awards = answer.Awards, isDeliveredUnheard, run = run_] {
+    // Delivered before this run, its rewards are in what the game has read since, and are listed, not counted again.
+    const auto play = [this, awards = answer.Awards, isDeliveredUnheard, isSettledBefore, run = run_] {
       const bool waitsForRewards = isTellingUnheard_ && !awards.empty();
       if (!awards.empty()) {
         rewards_->RegisterOnFlowEndOnce([this, waitsForRewards, run] {
           onRewardsPlayed_();
           if (waitsForRewards && run == run_) GoOn_();
         });
-        rewards_->StartFlow(awards);
+        isSettledBefore ? rewards_->StartFlowOfHeld(awards) : rewards_->StartFlow(awards);
       }
       // Its rewards went with the lost answer: the balances are read again.
       if (isDeliveredUnheard) updateCurrency_->Execute();
