@@ -198,6 +198,9 @@ TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
       {"ฮีโร่ 3 ตัว", "ฮีโร่ |3 |ตัว"},
   };
   for (const auto& [text, parted] : cases) EXPECT_EQ(Parted(text), parted);
+  // A word of the game's kept whole after a prefix stays bound to it: การ / ชำระเงิน is no place to part either.
+  const std::u32string payment = ToUtf32("การชำระเงิน");
+  EXPECT_TRUE(BreaksInside(FindLineBreaks(payment, WholeWords({"ชำระเงิน"})), 0, payment.size()).empty());
 }
 
 // Vietnamese writes a word a syllable at a time: a line breaks at the space between two words, never at the one inside
@@ -299,7 +302,8 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordOrOverflows) {
 }
 
 // A short label, a button's or a title's, keeps to one line while its type need not shrink past its smallest size, as
-// "Perlawanan Persahabatan" on a button; past it, or in a text of more words, the lines wrap at the full size.
+// "Perlawanan Persahabatan" on a button; past it, in a text of more words or in a sentence, the lines wrap at the full
+// size.
 TEST(TextLayout, AShortLabelShrinksToOneLineBeforeItWraps) {
   const TextBox box{.Width = WidthOf("Perlawanan Persahabatan") * 0.8f, .Height = 3 * kSize, .MinScale = 0.7f};
   const TextLayout shrunk = Arranged("Perlawanan Persahabatan", box);
@@ -313,7 +317,8 @@ TEST(TextLayout, AShortLabelShrinksToOneLineBeforeItWraps) {
   };
   const Case wrapped[] = {
       {"Perlawanan Persahabatan", 0.6f, {"Perlawanan", "Persahabatan"}},  // Past the floor.
-      {"Main sebagai tetamu hari ini", 0.8f, {"Main sebagai tetamu", "hari ini"}},
+      {"Main sebagai tetamu hari ini sahaja", 0.8f, {"Main sebagai tetamu hari", "ini sahaja"}},
+      {"Main sebagai tetamu.", 0.8f, {"Main sebagai", "tetamu."}},      // A sentence.
       {"Perlawanan\nPersahabatan", 1, {"Perlawanan", "Persahabatan"}},  // Two lines by the text's choice.
   };
   for (const auto& [text, share, expected] : wrapped) {

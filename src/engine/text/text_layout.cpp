@@ -23,9 +23,10 @@ constexpr float kSlack = 0.05f;
 
 constexpr char32_t kEllipsis = U'\u2026';
 
-// A label of this many words at most, and of no more characters, is a short one: a button's, a tab's, a title's.
-constexpr int kShortLabelWords = 4;
-constexpr size_t kShortLabelCharacters = 28;
+// A text of no more characters, and of no more parts between spaces, as Vietnamese's syllables, that ends in no stop,
+// is a label: a button's, a tab's, a title's, a field's hint.
+constexpr size_t kShortLabelCharacters = 30;
+constexpr int kShortLabelParts = 6;
 
 Font Bolder(Font font) { return font == Font::Sans || font == Font::SansBold ? Font::SansBold : Font::SerifBold; }
 
@@ -263,14 +264,18 @@ bool ShapedText::LeavesANumberAlone_(const std::vector<Row>& rows) const {
   return true;
 }
 
-// A button's, a tab's or a title's text: a few words, none of them on a line of its own by the text's choice.
+// A button's, a tab's or a title's text: a few words, none of them on a line of its own by the text's choice, and no
+// sentence.
 bool ShapedText::IsShortLabel_() const {
-  if (characters_.size() > kShortLabelCharacters || characters_.find(U'\n') != std::u32string::npos) return false;
-  int words = 0;
+  constexpr std::u32string_view kSentenceEnds = U".!?。！？";
+  if (characters_.empty() || characters_.size() > kShortLabelCharacters ||
+      characters_.find(U'\n') != std::u32string::npos || kSentenceEnds.find(characters_.back()) != std::u32string::npos)
+    return false;
+  int parts = 0;
   for (size_t i = 0; i < characters_.size(); ++i) {
-    words += !IsWhiteSpace(characters_[i]) && (i == 0 || IsWhiteSpace(characters_[i - 1])) ? 1 : 0;
+    parts += !IsWhiteSpace(characters_[i]) && (i == 0 || IsWhiteSpace(characters_[i - 1])) ? 1 : 0;
   }
-  return words <= kShortLabelWords;
+  return parts <= kShortLabelParts;
 }
 
 // Shrinks by whole font sizes, which keeps the number of glyph images small. A short label keeps to one line while

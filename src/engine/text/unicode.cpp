@@ -181,9 +181,10 @@ bool BindsToTheNextThaiWord(std::u32string_view word) { return word == U"กา�
 bool BindsToTheThaiWordBefore(std::u32string_view word) { return word == U"ละ"; }
 
 // Inside a run of Thai letters a line breaks between the words that Thai's segmenter finds, never between a word and
-// the one that it binds to.
-void BreakThaiBetweenWords(std::u32string_view characters, std::vector<bool>& breaks) {
+// the one that it binds to: the places between those are returned, which no word kept whole may open again.
+std::vector<size_t> BreakThaiBetweenWords(std::u32string_view characters, std::vector<bool>& breaks) {
   thread_local ThaiWordFinder finder;
+  std::vector<size_t> bound;
   for (size_t begin = 0; begin < characters.size();) {
     if (!IsThai(characters[begin])) {
       ++begin;
@@ -199,9 +200,11 @@ void BreakThaiBetweenWords(std::u32string_view characters, std::vector<bool>& br
       const std::u32string_view before = characters.substr(edges[i - 1], edges[i] - edges[i - 1]);
       const std::u32string_view after = characters.substr(edges[i], edges[i + 1] - edges[i]);
       breaks[edges[i]] = !BindsToTheNextThaiWord(before) && !BindsToTheThaiWordBefore(after);
+      if (!breaks[edges[i]]) bound.push_back(edges[i]);
     }
     begin = end;
   }
+  return bound;
 }
 
 bool HoldsASpace(std::u32string_view word) { return std::ranges::any_of(word, IsWhiteSpace); }
@@ -291,12 +294,14 @@ std::vector<size_t> WholeWords::EndsOfWordsAt(std::u32string_view characters, si
 std::vector<bool> FindLineBreaks(std::u32string_view characters, const WholeWords& words) {
   thread_local BreakFinder finder(UBRK_LINE);
   std::vector<bool> breaks = finder.Find(characters);
-  if (std::ranges::any_of(characters, IsThai)) BreakThaiBetweenWords(characters, breaks);
+  const std::vector<size_t> bound =
+      std::ranges::any_of(characters, IsThai) ? BreakThaiBetweenWords(characters, breaks) : std::vector<size_t>();
   // Percentages are written "24 %", and the standard rules would let a line start with the sign.
   for (size_t i = 1; i < characters.size(); ++i) {
     if (characters[i] == U'%' && characters[i - 1] == U' ') breaks[i] = false;
   }
   if (!words.IsEmpty()) KeepWordsWhole(characters, words, breaks);
+  for (const size_t at : bound) breaks[at] = false;
   return breaks;
 }
 
