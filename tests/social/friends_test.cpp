@@ -240,6 +240,26 @@ TEST_F(FriendStepsTest, AnAnswerThatWentUnheardShowsTheRequestAnswered) {
   }
 }
 
+// A request by code whose answer timed out, the server taking it only after the first read again: once read again
+// after it, the code is gone from its field and Add is off, as after its answer, where the code stayed with Add live
+// and a second tap was told that the request was made already.
+TEST_F(FriendStepsTest, ARequestWhoseAnswerCameTooLateLeavesNoCodeToSendAgain) {
+  Play(R"(server friend make Aria ARIA23456
+          tap @CommunityFriend
+          tap friends/tabs/tab[1]
+          tap friends/code
+          type "ARIA23456"
+          server delay SendFriendAllowRequest 20
+          tap friends/join
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 30
+          expect friends/code @CommunityFriendTag
+          expect friends/join disabled
+          server expect SendFriendAllowRequest 1)");
+}
+
 TEST_F(FriendStepsTest, ARemovalThatWentUnheardShowsTheFriendGone) {
   Play("server friend make Aria\nserver friend make Bram\nserver friend befriend Aria\nserver friend befriend Bram");
   Get<GetFriendListQueueCommand>().Execute();

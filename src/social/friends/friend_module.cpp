@@ -35,7 +35,7 @@ void FriendPanelModule(Kernel& kernel) {
   unheard.Name<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
                RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(UnheardReads(), [&kernel] {
     kernel.Get<FriendApproveHandler>().ShowAsRead();
-    kernel.Get<FriendPanelFacade>().RefreshFriendList();
+    kernel.Get<FriendPanelFacade>().ShowAsRead();
     kernel.Get<PlayerIdentityFacade>().ShowAsRead();
   });
   // An invitation to battle waits for its answer, which an unheard one never gets: the battle's own invitation is read

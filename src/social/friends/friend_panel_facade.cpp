@@ -404,12 +404,24 @@ void FriendPanelFacade::Join_() {
   if (setting_->IsListFull(Count(friends_->GetFriendList()))) {
     return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "FriendMyFriendFull"});
   }
+  sentCode_ = inputCode_;
   sendRequest_->ExecuteSingleFriend(inputCode_, [this](int result) {
+    sentCode_.clear();
     if (!messages_->Show(result)) return;
-    view_->ClearInputField();
-    OnCodeChanged_("");
+    ClearCode_();
     RefreshFriendList();
   });
+}
+
+void FriendPanelFacade::ClearCode_() {
+  view_->ClearInputField();
+  OnCodeChanged_("");
+}
+
+void FriendPanelFacade::ShowAsRead() {
+  if (!sentCode_.empty() && sentCode_ == inputCode_) ClearCode_();
+  sentCode_.clear();
+  RefreshFriendList();
 }
 
 void FriendPanelFacade::RequestToBeFriends(const std::vector<std::string>& codes) {

@@ -49,6 +49,9 @@ class FriendPanelFacade {
   bool IsOpen() const;
   // Without a message. At the lobby's first entry, after a rename, and by the identity card.
   void RefreshFriendList();
+  // Once the friends' writes are read again, as after a request whose answer went unheard: a code still in the field
+  // that was sent is taken from it, as its answer does, so that Add doesn't send it again; and the list is read again.
+  void ShowAsRead();
   // After a battle: only while the panel is open.
   void RefreshFriendPanelAfterCheck();
   void CancelFriendApproveRefreshTimer();
@@ -65,6 +68,7 @@ class FriendPanelFacade {
   void OnClickCard_(const FriendCardData& card, Vec2 anchor);
   void OnCodeChanged_(const std::string& code);
   void Join_();
+  void ClearCode_();
   void Copy_();
   void Share_();
   void Refresh_();
@@ -105,6 +109,7 @@ class FriendPanelFacade {
   Inject<DialogObserver> dialogs_;
   Inject<TouchScreenAssistant> touches_;
   std::string inputCode_;
+  std::string sentCode_;  // The code of the request on its way, or whose answer went unheard.
   FriendCardData tipFriend_;
   std::vector<BattleRoomMode> serverModes_;
   DateTime modesUpdateTime_;
