@@ -1,5 +1,6 @@
 #include "skins/skin_module.h"
 
+#include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_skins.h"
@@ -51,9 +52,12 @@ void SkinStoreModule(Kernel& kernel) {
   BindToTemplate<SkinStoreContainerView>(kernel, "skins/store/container");
   BindToLazyViewFactory<PurchaseSkinDialogView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/purchase_dialog");
   BindToLazyViewFactory<RemainSkinCoinView, SkinStoreDialogCanvasAttr>(kernel, "skins/store/remain_skin_coin");
-  // A skin is bought for skin coins or diamonds.
-  kernel.Get<UnheardWrites>().Name<PurchaseSkinCommand>(UnheardReads::OfAwards(),
-                                                        [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
+  // A skin is bought for skin coins or diamonds, whose balance the store's dialogs show beside them.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<PurchaseSkinCommand>(UnheardReads::OfAwards(),
+                                    [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
+  unheard.ShowAfterRead<GetPlayerCurrencyQueueCommand>(
+      [&kernel] { kernel.Get<RemainSkinCoinPresenter>().RefreshPanel(); });
 }
 
 }  // namespace zandrel

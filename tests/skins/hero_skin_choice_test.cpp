@@ -92,5 +92,39 @@ TEST_F(HeroSkinChoiceTest, ASkinPutOnWhoseAnswerCameTooLateShowsOnTheHerosCard) 
   EXPECT_EQ(card(), 1001100);
 }
 
+// A skin bought for skin coins whose answer timed out, the server selling it only after the first read again: once read
+// again after it, the balance beside the choice is the server's and the skin is owned, where the balance kept what was
+// there before the price was taken.
+TEST_F(HeroSkinChoiceTest, ASkinBoughtWhoseAnswerCameTooLateShowsTheCoinsLeft) {
+  Play("server balance SkinCoin 2000");
+  Restart();
+  OpenSkins(10011);
+  Play(R"(expect remain_skin_coin/amount "2000"
+          expect select_hero_skin/hero_skin_button[1]/lock
+          expect select_hero_skin/purchase_part/price "300"
+          server delay PurchaseSkin 20
+          tap select_hero_skin/purchase
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 30
+          expect remain_skin_coin/amount "1700"
+          expect no select_hero_skin/hero_skin_button[1]/lock
+          server expect PurchaseSkin 1)");
+}
+
+// A refused purchase for skin coins says that it failed: no money was paid, so there is nothing to restore.
+TEST_F(HeroSkinChoiceTest, ARefusedPurchaseForSkinCoinsIsNoPaymentToRestore) {
+  Play("server balance SkinCoin 2000");
+  Restart();
+  OpenSkins(10011);
+  Play(R"(server refuse PurchaseSkin
+          tap select_hero_skin/purchase
+          wait simple_dialog/@PurchaseFailed
+          expect no simple_dialog/@PurchaseFailedResumeApp
+          tap simple_dialog/confirm
+          expect remain_skin_coin/amount "2000")");
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -68,7 +68,8 @@ TEST_F(SkinStorePageTest, ALostOrRefusedCoinPurchaseIsReadBackNotSentAgain) {
 
   Play("server refuse PurchaseSkin");
   buy(1);
-  Play("wait simple_dialog/@PurchaseFailedResumeApp\ntap simple_dialog/confirm\nwait no simple_dialog");
+  // Skin coins not taken are no payment to restore.
+  Play("wait simple_dialog/@PurchaseFailed\ntap simple_dialog/confirm\nwait no simple_dialog");
   Play("tap purchase_skin/close\nwait no purchase_skin");
 
   Play("server fail PurchaseSkin");

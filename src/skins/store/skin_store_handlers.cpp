@@ -37,8 +37,11 @@ void SkinPurchaseHandler::Purchase(const SkinStoreDefine& define, Callback<> onB
 }
 
 void SkinPurchaseHandler::OnAnswer_(const SkinStoreDefine& define, const PurchaseSkinResultPackage& answer) {
+  // Only a payment in money waits for the restore; a price in coins or diamonds was simply not taken.
   if (answer.Result != CallResult::kSuccess) {
-    return dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp"});
+    const bool isPaidInMoney = define.Payment.PaymentType == CurrencyType::USD;
+    return dialogs_->ShowSimpleDialog(
+        {.UseMsgKey = true, .Content = isPaidInMoney ? "PurchaseFailedResumeApp" : "PurchaseFailed"});
   }
   onBought_();
   RecordBagTip_(define);
