@@ -82,7 +82,7 @@ void ProtocolLanes::HoldBack_(SendCmd entry) {
   LogInfo(entry.Package.Url +
           " is held back: an earlier write whose answer went unheard may have changed what it "
           "stands on, and is still being checked");
-  Guarded(OnWriteHeldBack);
+  // Told after its caller has heard, so that what the caller shows of a failure does not cover it.
   MainThread::Post([self = Handle(this), entry = std::move(entry)] {
     if (!self || !self->kernel_) return;
     try {
@@ -91,6 +91,7 @@ void ProtocolLanes::HoldBack_(SendCmd entry) {
     } catch (const std::exception& reason) {
       LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
     }
+    if (self && self->kernel_) Guarded(self->OnWriteHeldBack);
   });
 }
 

@@ -71,7 +71,7 @@ class ProtocolLanes : public Trackable {
 
   // A write that the player set going while an unsure one names any of its reads, or is of the same call and request,
   // is held back (`UnheardWrites::HoldsBack`): it is not sent, its error callback hears of it in the next frame, as of
-  // a write that failed, and `OnWriteHeldBack` tells the player at once. Nothing sends it later.
+  // a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later.
   void AddSendCmd(Lane lane, SendCmd entry);
 
   // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.

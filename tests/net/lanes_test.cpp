@@ -363,6 +363,10 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
     EXPECT_TRUE(unheard.IsPending<KeepCommand>()) << "the state of before shows";
     if (each.MovesOn) {
       Wait(5);
+      const int readBefore = CountRequests("Player/GetKept");
+      unheard.ReadIfUnsettled();
+      server_.Settle();
+      EXPECT_EQ(CountRequests("Player/GetKept"), readBefore) << "a page change reads only what the screen shows";
       const int screen = 0;
       unheard.Observe(&screen, UnheardReads::Of<GetKeptStep>(), [&] { ++screenShown; });
       unheard.ReadIfUnsettled();
@@ -484,10 +488,10 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
       const Cause::Scope scope(Cause::New());
       each.Tap();
     }
-    EXPECT_EQ(toldHeldBack, each.IsHeldBack ? 1 : 0) << "told at once";
     EXPECT_THAT(heard_, IsEmpty()) << "its caller hears later, as of any call";
     server_.Settle();
     MainThread::RunPosted();
+    EXPECT_EQ(toldHeldBack, each.IsHeldBack ? 1 : 0) << "told once its caller has heard";
     EXPECT_EQ(CountRequests(each.Path) - before, each.IsHeldBack ? 0 : 1);
     ASSERT_EQ(heard_.size(), 1u);
     EXPECT_EQ(heard_[0].starts_with("error: "), each.IsHeldBack) << heard_[0];

@@ -198,8 +198,11 @@ void NetworkingModule(Kernel& kernel) {
     lanes.OnBlockingRequestSent = {presenter, &NetworkConnectionPresenter::OnRequestSent};
     lanes.OnBlockingRequestAnswered = {presenter, &NetworkConnectionPresenter::OnRequestAnswered};
     lanes.OnRequestFailed = {presenter, &NetworkConnectionPresenter::ShowConnectionError};
+    // A scene without the toast, as a test's, tells nothing more than its caller does.
     lanes.OnWriteHeldBack = [&kernel] {
-      kernel.Get<PopUpMessagePresenter>().PopUpMessageWithKey("WriteStillBeingChecked");
+      if (kernel.IsBound<PopUpMessagePresenter>()) {
+        kernel.Get<PopUpMessagePresenter>().PopUpMessageWithKey("WriteStillBeingChecked");
+      }
     };
   });
 }
