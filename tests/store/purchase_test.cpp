@@ -1213,6 +1213,99 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   EXPECT_EQ(Diamonds(), diamonds + 80);
 }
 
+// Delivered as the game is killed before its answer, with what comes between the kill and the next start: the payment
+// is told as delivered wherever its record still reads, a line that the game never wrote set aside before it, and is
+// never delivered twice. Lost records tell nothing at the start, the server having delivered.
+TEST_F(PurchaseKillTest, AfterItWasDeliveredWhateverCameBeforeTheNextStart) {
+  struct Row {
+    std::string name;
+    std::string meanwhile;  // Played between the kill and the next start; none: the records are lost.
+    bool isTold;            // At the next start.
+    std::string atRestore;  // What the restore says then.
+  };
+  const std::vector<Row> rows = {
+      {"the day turned", "server clock 1d", true, "wait @ReplenishmentNothingWaits"},
+      {"the records damaged",
+       "allow \"the data is not Base64\"\nallow \"Phone write purchase error\"\nfile damage RecordPurchaseHistory.txt",
+       true, "wait simple_dialog/@ReplenishmentDamaged\ntap simple_dialog/confirm"},
+      {"the records lost", "", false, "wait @ReplenishmentNothingWaits"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenStore();
+    const int diamonds = Diamonds();
+    OpenDiamonds();
+    OpenSheet();
+    Play("kill after PurchasePersistentGoods tap sandbox_sheet/succeed");
+    if (row.meanwhile.empty()) {
+      RestartWithoutTheRecords();
+    } else {
+      Play(row.meanwhile + "\nrestart");
+      SettleInLobby();
+    }
+    if (row.isTold) {
+      Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
+              tap simple_dialog/confirm
+              tap reward_list/confirm
+              wait no reward_list)");
+    }
+    Play("wait 1\nexpect no simple_dialog\nserver unsettled-receipts 0");
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    Restore();
+    Play(row.atRestore + "\nexpect no record_purchased");
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
+}
+
+// The start's telling of a payment delivered unheard fails: its record stays for the restore, but its goods ask nothing
+// of a payment that waits, the store knowing that receipt settled.
+TEST_F(PurchaseKillTest, AsTheStartFailsToTellADeliveryUnheard) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  OpenSheet();
+  Play(
+      "kill after PurchasePersistentGoods tap sandbox_sheet/succeed\nallow \"ResumePurchase\"\n"
+      "server fail ResumePurchase\nrestart");
+  SettleInLobby();
+  Play("wait network_panel/confirm 30\nserver heal\ntap network_panel/confirm\nwait no network_panel/confirm");
+  EXPECT_EQ(History().size(), 1u);
+  OpenStore();
+  OpenDiamonds();
+  Play(R"(tap purchase_dialog/buy
+          wait 1
+          expect no double_check_dialog
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait sandbox_sheet
+          tap sandbox_sheet/cancel
+          tap simple_dialog/confirm
+          tap purchase_dialog/close)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+// A kill as the start tells the payment delivered before it leaves the record to the next start, which tells it
+// again: what it gave is shown twice, and given once.
+TEST_F(PurchaseKillTest, AsTheStartTellsADeliveryUnheard) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  OpenSheet();
+  Play("kill after PurchasePersistentGoods tap sandbox_sheet/succeed");
+  driver_.KillAfterCall("ResumePurchase");
+  EXPECT_THROW(SettleInLobby(), GameKilled);
+  SettleInLobby();
+  Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
+          tap simple_dialog/confirm
+          tap reward_list/confirm
+          wait no reward_list
+          expect no simple_dialog
+          server unsettled-receipts 0)");
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_THAT(History(), testing::IsEmpty());
+  Play("server expect ResumePurchase 2");
+}
+
 // The day's pack delivered as the game is killed before its answer: the next start tells it with the hero that it
 // gave, listed as the server holds it rather than counted once more onto the hero's card, and the pack reads sold out.
 TEST_F(PurchaseKillTest, AfterTheDaysPackWasDelivered) {
