@@ -254,6 +254,26 @@ TEST_F(BetWheelInLobby, ADrawThatWentUnheardShowsTheCoinsLeftAndTheSmallestStake
           expect bet_wheel/draw enabled)");
 }
 
+// A draw that the server does only after the re-read: the wheel still shows the coins of before, and a second draw
+// under them is not sent but told to wait; the next re-read shows what the first took.
+TEST_F(BetWheelInLobby, ADrawTappedWhileTheLastIsUnsureIsNotSent) {
+  OpenWheelWith(100);
+  Play(R"(wait bet_wheel/draw
+          tap bet_wheel/max_bet
+          server delay DrawBetWheelAward 20
+          tap bet_wheel/draw
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1
+          expect bet_wheel/coins/label "100"
+          tap bet_wheel/draw
+          wait toast/@WriteStillBeingChecked
+          wait 20
+          expect bet_wheel/coins/label "50"
+          server expect DrawBetWheelAward 1)");
+}
+
 class BetWheelServer : public ServerTest {
  protected:
   devserver::Wallet& Wallet() { return player_.State<devserver::Wallet>(); }

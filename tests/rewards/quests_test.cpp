@@ -226,6 +226,29 @@ TEST_F(Quests, AClaimWhoseAnswerWasLostShowsTheQuestDone) {
   Play("expect quest_row[0]/done\nexpect no quest_row[0]/reward/ready\nexpect quests/chest/progress/label \"10/40\"");
 }
 
+// The day's free swap, done by the server only after the re-read: the row still offers a free swap, and another tap
+// would take 10 diamonds for it. It is not sent, but told to wait; the next re-read shows the free swap spent.
+TEST_F(Quests, ASwapTappedWhileTheFreeOneIsUnsureIsNotSent) {
+  Play("server balance Diamond 500");
+  Restart();
+  Play("tap quest_button\nwait quests\nallow \"ReplaceQuest\"\nserver delay ReplaceQuest 20");
+  ASSERT_TRUE(Get<QuestParser>().CanRefreshTaskForFree());
+  const auto calls = CallsDuring([&] {
+    Play(R"(tap quest_row[0]/refresh
+            tap free_refresh/confirm
+            wait network_panel/confirm 30
+            tap network_panel/confirm
+            wait 1
+            tap quest_row[1]/refresh
+            tap free_refresh/confirm
+            wait toast/@WriteStillBeingChecked
+            wait 20)");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "ReplaceQuest"), 1);
+  EXPECT_FALSE(Get<QuestParser>().CanRefreshTaskForFree());
+  EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Diamond), 500);
+}
+
 class QuestServer : public ServerTest {};
 
 TEST_F(QuestServer, ReplacementsAreFreeOnceThenPaidByTheRowOrByOneAdADay) {
