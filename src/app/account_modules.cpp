@@ -36,9 +36,8 @@ void AccountDataModule(Kernel& kernel) {
   unheard.NameUnseen<UpdatePlayerLangCommand>(
       "the language of the server's texts, sent again until it is answered; the game shows its own choice");
   unheard.NameUnseen<SetClientDefineStateCommand>("which tables the game holds, which the next start compares again");
-  unheard.NameUnseen<BindAccountUserIDCommand, RevokeAccountCommand>(
-      "the settings show a sign-in linked, or an account removed, only once the server has answered; the player tries "
-      "again otherwise");
+  unheard.NameUnseen<RevokeAccountCommand>(
+      "the settings show an account removed only once the server has answered; the player tries again otherwise");
 
   // What an award, or a price, may change of the player's own.
   unheard.AddAwardReads(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand>());

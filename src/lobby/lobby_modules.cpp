@@ -22,6 +22,7 @@
 #include "lobby/settings/account_section.h"
 #include "lobby/settings/player_game_setting_facade.h"
 #include "lobby/settings/settings_views.h"
+#include "net/protocols/account/login.h"
 #include "net/protocols/account/profile.h"
 #include "net/protocols/lobby/lobby.h"
 #include "net/protocols/lobby/notifications.h"
@@ -83,8 +84,10 @@ void PlayerGameSettingModule(Kernel& kernel) {
 
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<SetAllowSpectateStateCommand>(UnheardReads::Of<GetPlayerOptionsQueueCommand>());
-  unheard.ShowAfterRead<GetPlayerOptionsQueueCommand>(
-      [&kernel] { kernel.Get<PlayerGameSettingFacade>().ShowAsRead(); });
+  // A sign-in linked shows in the account's type, which the player's id is read with.
+  unheard.Name<BindAccountUserIDCommand>(UnheardReads::Of<GetPlayerIDQueueCommand>());
+  unheard.ShowAfterRead(UnheardReads::Of<GetPlayerOptionsQueueCommand, GetPlayerIDQueueCommand>(),
+                        [&kernel] { kernel.Get<PlayerGameSettingFacade>().ShowAsRead(); });
 }
 
 void WebAnnouncementModule(Kernel& kernel) {

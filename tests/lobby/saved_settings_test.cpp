@@ -178,5 +178,24 @@ TEST_F(SavedSettings, TheSpectatorsSwitchWhoseAnswerCameTooLateShowsWhatTheServe
   EXPECT_EQ(Watched(), "nobody may watch");
 }
 
+// A sign-in linked whose answer timed out, the server linking it only after the first read again: once read again after
+// it, the account section shows Google's linked and offers no other, where it offered the account unlinked and
+// Facebook's sign-in then failed.
+TEST_F(SavedSettings, ALinkWhoseAnswerCameTooLateShowsTheAccountLinked) {
+  SettleInLobby();
+  Play(kOpenSettings);
+  Play(R"(expect account/facebook
+          server delay BindAccountUserID 20
+          tap account/google
+          tap sandbox_sheet/succeed
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 30
+          expect google/bound
+          expect no account/facebook
+          server expect BindAccountUserID 1)");
+}
+
 }  // namespace
 }  // namespace zandrel

@@ -616,7 +616,6 @@ struct StaleAfterALostAnswer {
 };
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
-    {"settings", "new player", "sandbox_sheet///succeed", "BindAccountUserID: offers content/account//facebook, which a fresh start doesn't show"},
     {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
     {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
     {"first top-up", "paid, each hero claimed anew", "frame///claim", "ClaimFirstPurchaseReward: doesn't show \"Claim\" at //claim/label, which a fresh start shows; the way to the panel makes the first payment's hero claimable anew, so a fresh start doesn't stand where the claim left the server"},

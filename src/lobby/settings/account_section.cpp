@@ -54,6 +54,10 @@ void PlayerGameSettingAccountPresenter::Open(PlayerGameSettingAccountView& view)
   view.RefreshBindingState(account_->GetBindType());
 }
 
+void PlayerGameSettingAccountPresenter::ShowAsRead() {
+  if (view_) view_->RefreshBindingState(account_->GetBindType());
+}
+
 void PlayerGameSettingAccountPresenter::SignIn_(ThirdPartyLoginToolBase& service, BindAccountType type) {
   service.RegisterSuccessfullyLoginEvent([this, type](const std::string& userId) {
     getPlayerId_->RegisterOnEndOfExecuted([this, type, userId] { Bind_(type, userId); });

@@ -32,6 +32,9 @@ class PlayerDeleteAccountHandler {
 class PlayerGameSettingAccountPresenter {
  public:
   void Open(PlayerGameSettingAccountView& view);
+  // Once the account is read again, as after a link whose answer went unheard: the section offers the sign-ins as the
+  // server holds the account linked.
+  void ShowAsRead();
 
  private:
   void SignIn_(ThirdPartyLoginToolBase& service, BindAccountType type);

@@ -86,7 +86,9 @@ void PlayerGameSettingFacade::RefreshOptionSetting_() {
 }
 
 void PlayerGameSettingFacade::ShowAsRead() {
-  if (view_->IsViewActive()) RefreshOptionSetting_();
+  if (!view_->IsViewActive()) return;
+  RefreshOptionSetting_();
+  accountSection_->ShowAsRead();
 }
 
 void PlayerGameSettingFacade::SwitchAllowSpectate_(bool isAllowed) {

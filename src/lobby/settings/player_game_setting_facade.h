@@ -44,7 +44,8 @@ class PlayerGameSettingFacade {
   void RegisterOnNeedResumePurchase(Callback<> action) { onNeedResumePurchase_ = std::move(action); }
   // An open panel shows the balances as they are now, such as after the restore's rewards.
   void RefreshBalances();
-  // Once the options are read again, as after a switch whose answer went unheard: an open panel shows them so.
+  // Once the options or the account are read again, as after a switch or a link whose answer went unheard: an open
+  // panel shows them so.
   void ShowAsRead();
 
  private:
