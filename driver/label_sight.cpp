@@ -540,20 +540,22 @@ std::vector<std::string> FindLabelsPastTheirPlates() {
     if (!label || IsOnItsWay(*each.Item)) continue;
     const std::vector<Vec2> samples = SamplesOf(InkOf(*label, each.State), each.State.Clip);
     if (samples.empty()) continue;
-    // The plate is the nearest one behind it that lies under the middle of its letters, from their top to their
-    // bottom, however far they run past it, or that holds most of them. One that does neither, as a frame's rim, a
-    // rule under a title or an icon beside which a caption stands, is not what they stand on.
+    // The plate is the nearest one behind it that lies under its letters from their top to their bottom, at their
+    // middle or anywhere along them, however far they run past it, as a pill that a label slid along, or that holds
+    // most of them. One that does neither, as a rule under a title or an icon beside which a caption stands, is not
+    // what they stand on.
     const Rect letters = BoundsOf(samples);
-    const float middle = letters.Center().x;
-    const std::array<Vec2, 3> upright{{{middle, letters.min.y}, {middle, letters.Center().y}, {middle, letters.max.y}}};
     for (const Object* at = each.Item->Parent(); at; at = at->Parent()) {
       const auto index = indexOf.find(at);
       if (index == indexOf.end()) continue;
       const std::optional<Cover> plate = CoverOf(drawn[index->second], pixelScale, true);
       if (!plate) continue;
       const auto hides = [&](Vec2 p) { return Hides(*plate, p); };
+      const auto isUpright = [&](Vec2 p) {
+        return hides({p.x, letters.min.y}) && hides({p.x, letters.Center().y}) && hides({p.x, letters.max.y});
+      };
       const auto on = static_cast<size_t>(std::ranges::count_if(samples, hides));
-      if (!std::ranges::all_of(upright, hides) && on * 2 < samples.size()) continue;
+      if (on * 2 < samples.size() && !isUpright(letters.Center()) && std::ranges::none_of(samples, isUpright)) continue;
       if (samples.size() - on >= kFewestCovered && !IsOnItsWay(*at)) {
         found.push_back(fmt::format("{} {:?} runs past {}, which it stands on, {} of its letters' {} points",
                                     each.Item->Path(), label->VisibleText(), at->Path(), samples.size() - on,

@@ -256,6 +256,15 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
                     width));
     ExpectFailure("shot driver/blemish now", "\"Kemahiran aktif\" runs past canvas/inline/row/pill");
   }
+  // Or slid along its pill, either way, till its middle and most of its letters stand past the pill's end.
+  for (const int x : {-100, 100}) {
+    Show(
+        fmt::format("<Box name='row' size='600 120' color='#303030'><Box name='pill' size='108 28' radius='14' "
+                    "color='#20a040'><Text fontSize='18' text='Kemahiran aktif' wrap='false' size='300 28' "
+                    "x='{}'/></Box></Box>",
+                    x));
+    ExpectFailure("shot driver/blemish now", "\"Kemahiran aktif\" runs past canvas/inline/row/pill");
+  }
   Image& image = *Show("<Image size='50'/><Text text='IronFist'/>").GetInChildren<Image>();
   EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
   image.SetSprite("nothing");
