@@ -86,6 +86,10 @@ constexpr std::string_view kScreen = R"(
         <Box name="lamp" style="well" width="6" height="40" active="false"/>
         <Button name="claim" style="secondary" width="200" text="Claim All"/>
       </Panel>
+      <Panel name="mail_named" layout="row" gap="4" width="220">
+        <Box name="lamp" style="well" width="6" height="40" active="false"/>
+        <Button name="claim" style="secondary" width="200" text="Claim All"/>
+      </Panel>
     </Panel>
     {uploads}
   </Panel>
@@ -208,15 +212,18 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
         Say_("award_dialog/award", "50 Diamonds");
       });
     });
-    // Lights its lamp whatever the answer, as a draw spins, and shows the award once claimed.
-    On_("mail_lit/claim", [this] {
-      screen_->Find("mail_lit/lamp")->SetActive(true);
-      claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
-        if (answer.Result != CallResult::kSuccess) return;
-        screen_->Find("award_dialog")->SetActive(true);
-        Say_("award_dialog/award", "50 Diamonds");
+    // Lights its lamp whatever the answer, as a draw spins, and shows the award once claimed; the second so, with its
+    // silence named.
+    for (const std::string_view mail : {"mail_lit", "mail_named"}) {
+      On_(fmt::format("{}/claim", mail), [this, mail] {
+        screen_->Find(fmt::format("{}/lamp", mail))->SetActive(true);
+        claimMails_->Send({}, [this](const ClaimMailAwardResultPackage& answer) {
+          if (answer.Result != CallResult::kSuccess) return;
+          screen_->Find("award_dialog")->SetActive(true);
+          Say_("award_dialog/award", "50 Diamonds");
+        });
       });
-    });
+    }
     for (const bool isLate : {false, true}) {
       On_(isLate ? "spectate_late/allow" : "spectate/allow", [this, isLate] {
         allowSpectators_->Send(

@@ -3601,6 +3601,8 @@ constexpr SilentRefusal kSilentRefusals[] = {
     {"deck menu", "deck_actions/frame//clear > double_check_dialog/frame//confirm",
      "a refused clear closes the menu as a clear does, and the deck stays in sight as it was, its heroes in it"},
     {"gift box", "content/gift//claim", "a refused claim draws the box again as the server holds it: the gift stays"},
+    {"sweep-refusals", "//mail_named/claim",
+     "the walker's own: a silence named is held to every other rule, as what its claim changes once done"},
 };
 
 }  // namespace
@@ -3622,11 +3624,19 @@ std::set<ControlWalker::Key> ControlWalker::ChangedBut_(const Snapshot& before, 
       }
     }
   }
+  // Nor does a time drawn anew as it stands by then, as a gift's age when its box is drawn again.
+  const auto isTimeAlone = [&](const Key& key) {
+    const auto was = before.Shown.find(key);
+    const auto is = after.Shown.find(key);
+    return was != before.Shown.end() && is != after.Shown.end() && was->second.Place == is->second.Place &&
+           was->second.Sprite == is->second.Sprite && WithoutTimes(was->second.Rest) == WithoutTimes(is->second.Rest);
+  };
   const Changes changed = Compare_(before, after);
   std::set<Key> keys;
   for (const std::vector<Key>* each : {&changed.Shown, &changed.Gone}) {
-    std::ranges::copy_if(*each, std::inserter(keys, keys.end()),
-                         [&](const Key& key) { return !restless.contains(key) && !IsAtOrUnder(key.Path, closed); });
+    std::ranges::copy_if(*each, std::inserter(keys, keys.end()), [&](const Key& key) {
+      return !restless.contains(key) && !IsAtOrUnder(key.Path, closed) && !isTimeAlone(key);
+    });
   }
   return keys;
 }
@@ -3636,11 +3646,14 @@ void ControlWalker::CheckRefusalTold_(const std::string& recorded, const std::st
   const auto isNamed = [&](const SilentRefusal& each) {
     return each.Screen == screen_.Screen && (each.Control == recorded || each.Control == name);
   };
-  if (!told.empty() || std::ranges::any_of(kSilentRefusals, isNamed)) return;
+  if (!told.empty()) return;
+  // What a refusal named silent changed is still held against what the tap changes once done: the name excuses the
+  // silence, not a gift that a refusal drops from its box.
   if (!changed.empty()) {
     quietRefusals_[recorded] = {refusedCall_, std::move(changed)};
     return;
   }
+  if (std::ranges::any_of(kSilentRefusals, isNamed)) return;
   record_.Fault(screen_, name,
                 fmt::format("its tap sent {}, which the server refused, and it told the player nothing: no notice, "
                             "no dialog, no control changed",

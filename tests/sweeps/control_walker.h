@@ -467,7 +467,7 @@ class ControlWalker {
   // The controls of the screen that are shown and can be pressed.
   std::set<Key> Offered_() const;
   // What a tap changed, once settled, but for what changed by itself and what held the control, at `path`, or what
-  // held its opener, that the tap took from sight, as its question or the menu that asked it.
+  // held its opener, that the tap took from sight, as its question or the menu that asked it, and times drawn anew.
   std::set<Key> ChangedBut_(const Snapshot& before, const Snapshot& after, const std::set<Key>& restless,
                             const std::string& path) const;
   // Of a tap swept refused, once it has settled: a fault where it told the player nothing, no text, no notice, no

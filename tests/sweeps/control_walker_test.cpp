@@ -416,8 +416,8 @@ TEST(ControlWalker, ReadsTheFiguresThatAPlayerReads) {
 // Claim All that asks first, a walk again from a fresh start sweeps it refused and then as itself. A tap that sends one
 // write twice, with the same request or another, a claim that a refusal leaves greyed or hidden though a start again
 // shows it bright, a claim whose refusal tells the player nothing at all, a Remove that tells "Friend removed" at the
-// tap, before its answer, a claim whose refusal only lights what its claim lights, and a switch whose call, of an
-// answer that holds no `Result`, is turned down by its status and told done, fail too.
+// tap, before its answer, a claim whose refusal only lights what its claim lights, its silence named or not, and a
+// switch whose call, of an answer that holds no `Result`, is turned down by its status and told done, fail too.
 TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   struct Case {
     const char* Scope;
@@ -463,6 +463,9 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
       {"mail_lit",
        "mail_lit/claim: its tap sent ClaimAllMailAward, which the server refused, and it told the player nothing of "
        "it: no text, and nothing changed but what changes once ClaimAllMailAward is done"},
+      {"mail_named",
+       "mail_named/claim: its tap sent ClaimAllMailAward, which the server refused, and it told the player nothing "
+       "of it: no text, and nothing changed but what changes once ClaimAllMailAward is done"},
       {"friends_early",
        "list/content/row/remove: its tap sent DeleteFriend, which the server refused, and the screen told what it "
        "tells once DeleteFriend is done: \"Friend removed\""},
