@@ -584,6 +584,19 @@ bool IsRankMovedFromTheNumbering(const std::vector<std::pair<int, long long>>& r
   return true;
 }
 
+// Whether the members that rows numbered from the top show by place are ranks in an order of their own: a member that
+// its name calls a rank, whose values there are the places of a board, one each, as ranks 3 1 2 5 4 or a second page's
+// 13 11 12 15 14 numbered 1 to 5. A tier, which the players of a board share, is none.
+bool IsRankInAnotherOrder(std::string_view member, const std::vector<std::pair<int, long long>>& rows,
+                          const std::function<long long(const std::pair<int, long long>&)>& ownOf) {
+  if (!member.ends_with("Rank")) return false;
+  std::vector<long long> ranks;
+  for (const auto& row : rows) ranks.push_back(ownOf(row));
+  std::ranges::sort(ranks);
+  return std::ranges::adjacent_find(ranks, [](long long one, long long next) { return next != one + 1; }) ==
+         ranks.end();
+}
+
 // A figure that stands alone in one place of the rows, as a rank, is its entry's, one digit long too: the place shows a
 // member of the entries where, of the rows that show a figure there, most show a figure that some entry's member holds,
 // and the figures rise as the member does, row for row, as a rank that each row shows as its own, or as the next
@@ -640,8 +653,9 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
       if (rows.size() < 3 || figures.size() < 2) continue;
       const auto ownOf = [&](const std::pair<int, long long>& row) { return wholes[entryOf[row.first]].at(member); };
       const auto isHeld = [&](const auto& row) { return values.contains(row.second); };
+      const bool isRankOfAnotherOrder = isNumbering(1) && IsRankInAnotherOrder(member, rows, ownOf);
       if (std::ranges::count_if(rows, isHeld) * 2 <= std::ssize(rows) &&
-          !(isNumbering(1) && IsRankMovedFromTheNumbering(rows, ownOf)))
+          !(isNumbering(1) && IsRankMovedFromTheNumbering(rows, ownOf)) && !isRankOfAnotherOrder)
         continue;
       // No two rows whose figures fall as their members rise, and some that rise together.
       bool isRising = false;
@@ -655,7 +669,7 @@ void CheckFiguresInPlace(const ShownList& list, const std::vector<Entry>& entrie
           isFalling = isFalling || together < 0;
         }
       }
-      if (!isRising || isFalling) continue;
+      if ((!isRising || isFalling) && !isRankOfAnotherOrder) continue;
       const int own =
           static_cast<int>(std::ranges::count_if(rows, [&](const auto& row) { return row.second == ownOf(row); }));
       long long off = 0;

@@ -734,7 +734,8 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
     }
   }
   // Rows numbered from the top by their places, where the entries hold ranks: each row shows its own entry's, so a tie,
-  // a later page and ranks one past their places fail; a guild member's role, rising from 0 for the leader, is no rank.
+  // a later page, ranks one past their places and ranks in another order fail; a guild member's role, rising from 0 for
+  // the leader, is no rank, nor a tier that players share, nor an id.
   const auto holding = [&](const char* member, std::vector<int> figures) {
     std::string answer = R"({"RankingBoard":[)";
     for (std::size_t at = 0; at < names.size(); ++at)
@@ -754,6 +755,11 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
       {"a second page with a tie numbered from 1", holding("Rank", {11, 12, 12, 14, 15}), 5,
        "whose entry's Rank is 1[1-5]"},
       {"every rank one higher", holding("Rank", {2, 3, 4, 5, 6}), 5, "whose entry's Rank is [2-6]"},
+      {"ranks in another order", holding("Rank", {3, 1, 2, 5, 4}), 5, "whose entry's Rank is [1-5]"},
+      {"a second page's ranks in another order", holding("NationalRank", {13, 11, 12, 15, 14}), 5,
+       "whose entry's NationalRank is 1[1-5]"},
+      {"tiers in another order", holding("ArenaRank", {3, 1, 3, 2, 1}), 0},
+      {"ids in another order", holding("QuestID", {3, 1, 2, 5, 4}), 0},
       {"roles rising from the leader's", holding("Role", {0, 1, 2, 3, 3}), 0},
       {"ids far from the numbering", holding("QuestID", {101, 102, 103, 104, 105}), 0},
   };
