@@ -4,7 +4,8 @@
 // two heroes not yet owned, their pictures greyed, one of which shows what it is and the other takes it into the deck,
 // and an info button greyed, its face the theme's icon, that still opens the ranks. A gold chest's tile whose dialog
 // draws it gold, beside one whose dialog draws it silver; so too a guild's badge of the lion, whose dialog draws the
-// lion, beside one whose dialog draws the eagle, the next badge's.
+// lion, beside one whose dialog draws the eagle, the next badge's, and two such guilds' cards whose tap area stands
+// beside the badge.
 // Red dots on emoticons that the player's record of those looked at holds as new, each gone once tapped and kept so,
 // beside dots that show on every emoticon at each start, gone only from the screen once tapped; a dot that stays on
 // news once they are read, a dot on gifts whose dialog holds the claim that it tells of, with a dot of its own, and a
@@ -76,6 +77,7 @@ constexpr std::string_view kScreen = R"(
         <Button name="ranking" style="secondary" width="120" text="Ranks"><Box name="dot" style="red-dot"/></Button>
       </Panel>
     </Panel>
+    <Panel layout="row" gap="18" height="100">{beside}{beside_other}</Panel>
   </Panel>
   <Panel name="note" left="200" right="200" bottom="160" height="72" active="false">
     <Text name="said" style="heading" text="Not yet"/>
@@ -139,6 +141,13 @@ std::string BadgeTile(std::string_view scope) {
                 scope);
 }
 
+// A guild's card whose tap area stands beside its badge, over the whole card, as a row's button over what it shows.
+std::string BadgeBeside(std::string_view scope) {
+  return Format(R"(<Panel name="{0}" width="120"><Image name="badge" sprite="icon/lion:gold" fill="8" mode="fit"/>)"
+                R"(<Button name="guild" style="plain" fill="true"/></Panel>)",
+                scope);
+}
+
 std::string Cells(std::string_view path) {
   std::string cells;
   for (int cell = 0; cell < kCells; ++cell)
@@ -158,6 +167,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
                                                          {"{drawn_other}", ChestTile("drawn_other")},
                                                          {"{badge}", BadgeTile("badge")},
                                                          {"{badge_other}", BadgeTile("badge_other")},
+                                                         {"{beside}", BadgeBeside("beside")},
+                                                         {"{beside_other}", BadgeBeside("beside_other")},
                                                          {"{dots}", Cells("cell")},
                                                          {"{dots_always}", Cells("cell")}}));
     LogIn_("sweep-looks");
@@ -181,6 +192,8 @@ class SweepLooksSceneLoop : public TouchedSceneLoop {
     On_("drawn_other/chest", [this] { screen_->Find("silver_dialog")->SetActive(true); });
     On_("badge/guild", [this] { screen_->Find("lion_dialog")->SetActive(true); });
     On_("badge_other/guild", [this] { screen_->Find("eagle_dialog")->SetActive(true); });
+    On_("beside/guild", [this] { screen_->Find("lion_dialog")->SetActive(true); });
+    On_("beside_other/guild", [this] { screen_->Find("eagle_dialog")->SetActive(true); });
     // Under its disabled state, the ranks still open.
     On_("covered_opens/ranking", [this] { screen_->Find("ranks_dialog")->SetActive(true); });
     // The right cells' dots show what the record holds as new, which a tap marks as looked at; the others show at

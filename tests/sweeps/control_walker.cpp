@@ -1709,7 +1709,8 @@ void ControlWalker::CheckDrawnAsOpened_(const Key& control, const std::string& n
     }
     return drawn;
   };
-  // The control's own pictures: those within it, not those of its like of one path, as another chest slot.
+  // The control's own pictures: those drawn within its rectangle, whoever holds them, as the badge beside a card's tap
+  // area that covers the card; not those of its like of one path, as another chest slot.
   const std::set<std::string> own = [&] {
     std::set<std::string> drawn;
     const auto at = before.Shown.find(control);
@@ -1718,8 +1719,7 @@ void ControlWalker::CheckDrawnAsOpened_(const Key& control, const std::string& n
       return drawn;
     for (const auto& [key, look] : before.Shown) {
       int left = 0, top = 0, wide = 0, high = 0;
-      if (look.Sprite.empty() || !isUnder(key.Path, control.Path) ||
-          std::sscanf(look.Place.c_str(), "%d,%d %dx%d", &left, &top, &wide, &high) != 4)
+      if (look.Sprite.empty() || std::sscanf(look.Place.c_str(), "%d,%d %dx%d", &left, &top, &wide, &high) != 4)
         continue;
       if (left >= x && top >= y && left + wide <= x + width && top + high <= y + height)
         drawn.insert(withoutTint(look.Sprite));

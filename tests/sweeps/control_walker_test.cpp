@@ -285,6 +285,12 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
        .Fault = "badge_other/guild: it draws icon/lion of the table social/guild_badges .*, and what it opened draws "
                 "icon/eagle-emblem, none of them its own",
        .Scene = "sweep-looks"},
+      // A card's tap area that stands beside its badge draws what lies within it, whoever holds it.
+      {.Scope = "beside", .Fault = "", .Taps = 2, .Scene = "sweep-looks"},
+      {.Scope = "beside_other",
+       .Fault = "beside_other/guild: it draws icon/lion of the table social/guild_badges .*, and what it opened draws "
+                "icon/eagle-emblem, none of them its own",
+       .Scene = "sweep-looks"},
       // A red dot shows only where something waits. The emoticons that the player's record holds as new lose their
       // dots once tapped, for good; those whose dots show at every start, gone from the screen alone once tapped, show
       // them again as the screen is reached again. A dot that stays once its tap has shown what it tells of in place
