@@ -186,5 +186,8 @@ add_test(NAME docs.screens COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/readme-pictu
 set_tests_properties(docs.screens PROPERTIES FIXTURES_REQUIRED readme-shots
                      ENVIRONMENT "ZANDREL_PICTURES=$<TARGET_FILE:zandrel-pictures>")
 
+# ./check runs as many tests side by side as the memory available holds.
+add_test(NAME scripts.test-jobs COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/test_jobs_test.sh)
+
 # The share that scripts/plant gives is of what CI would meet.
 add_test(NAME scripts.plant COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/scripts/plant_test.py)
