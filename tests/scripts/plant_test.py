@@ -56,6 +56,14 @@ class Journeys(unittest.TestCase):
                "\t 41 - journey.lobby (Subprocess aborted)\nErrors while running CTest\n")
         self.assertEqual(plant.failed_cases(log), ["journey.chest.th", "store.Chests.Buy", "journey.lobby"])
 
+    def test_the_rows_a_sweep_failed_or_its_group_whole(self):
+        log = ("FAULT store page (new player), content/daily_pack//refresh: its tap sent RefreshDailyGift\n"
+               "FAULT store page (new player), refresh_dialog/frame//pay: it shows\n"
+               "FAULT store page (rich), blocks/gift_pack[1]: it shows the price\n[  FAILED  ] Groups/ControlSweep\n")
+        self.assertEqual(plant.failed_rows("pages", log),
+                         ["sweep pages: store page: new player", "sweep pages: store page: rich"])
+        self.assertEqual(plant.failed_rows("war", "[  FAILED  ] Groups/ControlSweep.x/war\n"), ["sweep war"])
+
 
 class Planting(unittest.TestCase):
     def setUp(self):
