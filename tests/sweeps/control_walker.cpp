@@ -3756,19 +3756,25 @@ const std::set<std::string>& RewardFlowRoots() {
   return roots;
 }
 
+namespace {
+
+// Whether a path lies in a screen of the reward flow, which shows what the server gave wherever the tap stood.
+bool IsInRewardFlow(const std::string& path) {
+  return std::ranges::any_of(SplitNonEmpty(path, '/'),
+                             [](std::string_view part) { return RewardFlowRoots().contains(std::string(part)); });
+}
+
+}  // namespace
+
 void ControlWalker::CheckAwardsToldPaid_(const std::string& name, const Snapshot& before, const Snapshot& soon,
                                          const Snapshot& after, std::size_t answeredBefore) {
   if (firstWrite_.empty() || firstWriteAnswer_.empty() || !IsDone(firstWriteAnswer_)) return;
-  const auto isInRewardFlow = [](const std::string& path) {
-    return std::ranges::any_of(SplitNonEmpty(path, '/'),
-                               [](std::string_view part) { return RewardFlowRoots().contains(std::string(part)); });
-  };
   // What the reward flow came to show for the tap, in the moment after it or once settled.
   std::set<std::string> told;
   for (const Snapshot* shown : {&soon, &after}) {
     for (const auto& [key, look] : shown->Shown) {
       const auto was = before.Shown.find(key);
-      if (isInRewardFlow(key.Path) && (was == before.Shown.end() || was->second != look)) told.insert(TextOfLook(look));
+      if (IsInRewardFlow(key.Path) && (was == before.Shown.end() || was->second != look)) told.insert(TextOfLook(look));
     }
   }
   if (told.empty()) return;
@@ -4626,8 +4632,13 @@ void ControlWalker::Shot_(const std::string& control) {
 
 void ControlWalker::ReadEntryFigures_(std::vector<std::string>& faults) {
   const std::vector<std::string> answers = figures_.Answers();
-  const std::vector<ShownLabel> shown = ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); });
-  for (std::string& fault : FiguresAgainstEntries(shown, answers, IdsOfTableTexts())) {
+  std::vector<std::string> found = FiguresAgainstEntries(
+      ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); }), answers, IdsOfTableTexts());
+  // What the reward flow shows of what a deed gave, over whichever screen it stands, is that entry's too: a card won
+  // shows its own level. It shows one thing at a time, so a card's name there, as a hero's, names that card's entry.
+  std::ranges::move(FiguresAgainstEntries(ShownLabelsOf(IsInRewardFlow), answers, IdsOfTableCells()),
+                    std::back_inserter(found));
+  for (std::string& fault : found) {
     // A card in sight at several taps is told once.
     if (entryFaults_.insert(fault).second) faults.push_back(std::move(fault));
   }

@@ -811,7 +811,9 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
   // A battle's record of its two sides, each an entry of its own, shown in one row.
   const std::string battle = R"({"Battles":[{"RoomID":1001,"Winner":{"Name":"Di","Trophies":820},)"
                              R"("Loser":{"Name":"Ed","Trophies":610}}]})";
-  const IdsByText ids = {{"Sun Cup", {301}}, {"Moon Cup", {302}}};
+  // A won card's hero, among the player's heroes, as the reward flow names it by its name.
+  const std::string heroes = R"({"HeroStates":[{"HeroID":20021,"Lv":1,"CurrentExp":11},{"HeroID":20022,"Lv":2}]})";
+  const IdsByText ids = {{"Sun Cup", {301}}, {"Moon Cup", {302}}, {"Renzo", {20021}}};
   // The labels as the server's figures have them; a case changes some of them, by path.
   const std::vector<ShownLabel> shown = {
       {"identity_card/account/name", "Lea"},
@@ -840,6 +842,8 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
       {"guild/member[3]/name", "Fay"},
       {"guild/member[3]/rank", "4"},
       {"guild/member[3]/trophies", "300"},
+      {"card_reward/details/card_name", "Renzo"},
+      {"card_reward/details//level", "Lv1"},
   };
   struct Case {
     const char* What;
@@ -883,6 +887,9 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
       {"a member's trophies one more",
        {{"guild/member[3]/trophies", "301"}},
        {"member\\[3\\]/trophies .* Trophies is 300"}},
+      {"a won card one level up, its figure glued to its word",
+       {{"card_reward/details//level", "Lv2"}},
+       {"details//level reads \"Lv2\" beside \"Renzo\", whose entry's Lv is 1"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);
@@ -893,8 +900,9 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
     }
     std::vector<testing::Matcher<std::string>> faults;
     for (const std::string& fault : each.Faults) faults.push_back(ContainsRegex(fault));
-    EXPECT_THAT(FiguresAgainstEntries(labels, std::vector{profile, challenges, result, record, battle, members}, ids),
-                ElementsAreArray(faults));
+    EXPECT_THAT(
+        FiguresAgainstEntries(labels, std::vector{profile, challenges, result, record, battle, members, heroes}, ids),
+        ElementsAreArray(faults));
   }
 }
 

@@ -245,9 +245,10 @@ std::optional<long long> FigureShown(std::string_view text) {
   const std::size_t last = end == std::string::npos ? plain.size() : end;
   if (plain.find_first_of("0123456789", last) != std::string::npos || last - first > 11) return std::nullopt;
   if (plain[first] == '0' && last - first > 1) return std::nullopt;
-  // A figure glued to letters is part of a name, as "AI57", but a count's "x3".
+  // A figure glued to letters is part of a name, as "AI57", but a count's "x3" and a level's "Lv2".
   const auto isLetter = [&](std::size_t at) { return std::isalpha(static_cast<unsigned char>(plain[at])) != 0; };
-  const bool isCount = first == 1 && (plain[0] == 'x' || plain[0] == 'X');
+  const bool isCount = (first == 1 && (plain[0] == 'x' || plain[0] == 'X')) ||
+                       (first == 2 && WordsOf(plain.substr(0, 2)) == std::vector<std::string>{"level"});
   if ((first > 0 && isLetter(first - 1) && !isCount) || (last < plain.size() && isLetter(last))) return std::nullopt;
   const std::string_view marks = "%/:+-.,";
   // A point may close a word before it, as "Lv.6".

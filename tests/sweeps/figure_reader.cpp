@@ -314,32 +314,63 @@ std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock) 
   return std::nullopt;
 }
 
-const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts() {
-  static const std::map<std::string, std::set<long long>, std::less<>> ids = [] {
-    std::map<std::string, std::set<long long>, std::less<>> byText;
-    const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "LocalizationText";
-    std::error_code missing;
-    for (auto file = std::filesystem::recursive_directory_iterator(root, missing);
-         !missing && file != std::filesystem::recursive_directory_iterator(); file.increment(missing)) {
-      if (file->path().extension() != ".csv") continue;
-      std::ifstream in(file->path());
-      for (std::string line; std::getline(in, line);) {
-        // "301,Harvest Festival", a text with a comma or a quote quoted, its quotes doubled.
-        const std::size_t comma = line.find(',');
-        if (comma == 0 || comma > 12 || comma == std::string::npos || line.find_first_not_of("0123456789") != comma)
-          continue;
-        std::string text = line.substr(comma + 1);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-          text = text.substr(1, text.size() - 2);
-          for (std::size_t at = text.find("\"\""); at != std::string::npos; at = text.find("\"\"", at + 1))
-            text.erase(at, 1);
-        }
-        if (!text.empty()) byText[text].insert(std::stoll(line.substr(0, comma)));
+namespace {
+
+// The texts of a row of a table of texts, after its id, as "301,Harvest Festival": the rest of the row, or with
+// `isEveryCell` each of its cells, as a hero's name and its story. A text with a comma or a quote is quoted, its quotes
+// doubled.
+std::vector<std::string> TextsOfRow(const std::string& line, std::size_t comma, bool isEveryCell) {
+  std::vector<std::string> texts;
+  for (std::size_t at = comma + 1; at <= line.size();) {
+    std::string text;
+    if (at < line.size() && line[at] == '"') {
+      for (++at; at < line.size(); ++at) {
+        if (line[at] == '"' && (at + 1 == line.size() || line[at + 1] != '"')) break;
+        if (line[at] == '"') ++at;
+        text += line[at];
       }
+      at = line.find(',', at);
+    } else {
+      const std::size_t next = isEveryCell ? line.find(',', at) : std::string::npos;
+      text = line.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      at = next;
     }
-    return byText;
-  }();
+    if (!text.empty()) texts.push_back(std::move(text));
+    if (at == std::string::npos || !isEveryCell) break;
+    ++at;
+  }
+  return texts;
+}
+
+std::map<std::string, std::set<long long>, std::less<>> ReadIdsOfTableTexts(bool isEveryCell) {
+  std::map<std::string, std::set<long long>, std::less<>> byText;
+  const std::filesystem::path root = std::filesystem::path(ContentFolder()) / "LocalizationText";
+  std::error_code missing;
+  for (auto file = std::filesystem::recursive_directory_iterator(root, missing);
+       !missing && file != std::filesystem::recursive_directory_iterator(); file.increment(missing)) {
+    if (file->path().extension() != ".csv") continue;
+    std::ifstream in(file->path());
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t comma = line.find(',');
+      if (comma == 0 || comma > 12 || comma == std::string::npos || line.find_first_not_of("0123456789") != comma)
+        continue;
+      if (line.back() == '\r') line.pop_back();
+      const long long id = std::stoll(line.substr(0, comma));
+      for (std::string& text : TextsOfRow(line, comma, isEveryCell)) byText[std::move(text)].insert(id);
+    }
+  }
+  return byText;
+}
+
+}  // namespace
+
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts() {
+  static const std::map<std::string, std::set<long long>, std::less<>> ids = ReadIdsOfTableTexts(false);
+  return ids;
+}
+
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableCells() {
+  static const std::map<std::string, std::set<long long>, std::less<>> ids = ReadIdsOfTableTexts(true);
   return ids;
 }
 

@@ -37,8 +37,9 @@ std::optional<CountdownText> ReadCountdown(std::string_view text, bool isClock =
 // As the game writes a time left: "29m 56s".
 std::string CountdownOf(int seconds);
 // The ids that the texts of the game's tables stand for, by text in every language: a row's key, as an event's title
-// its EventID.
+// its EventID. Of a table whose rows hold several texts, IdsOfTableCells takes each, as a hero's name beside its story.
 const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableTexts();
+const std::map<std::string, std::set<long long>, std::less<>>& IdsOfTableCells();
 
 // What the answers told of times: the times that they name, each with the entry that names it, and the spans of
 // seconds that they count, as of the server's time when each came.
