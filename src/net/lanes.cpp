@@ -78,6 +78,13 @@ void ProtocolLanes::RunFor_(const SendCmd& entry, const Callback<>& work) {
   RunWithRecovery(entry.Recover, work);
 }
 
+bool ProtocolLanes::HoldsBackWrite(std::string_view path) {
+  if (!unheard_->HoldsBack(path, {}, Cause::Current())) return false;
+  LogInfo(std::string(path) + " is not begun: an earlier write whose answer went unheard is still being checked");
+  Guarded(OnWriteHeldBack);
+  return true;
+}
+
 void ProtocolLanes::HoldBack_(SendCmd entry) {
   LogInfo(entry.Package.Url +
           " is held back: an earlier write whose answer went unheard may have changed what it "

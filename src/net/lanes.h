@@ -74,6 +74,10 @@ class ProtocolLanes : public Trackable {
   // a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later.
   void AddSendCmd(Lane lane, SendCmd entry);
 
+  // Whether a write on `path` that the player sets going now would be held back, asked before what comes ahead of it,
+  // as a payment's sheet: if so, the player is told as of a write held back.
+  bool HoldsBackWrite(std::string_view path);
+
   // `recovery` goes with the calls that `work` sends, and with those that their callbacks send.
   void RunWithRecovery(Recovery recovery, Callback<> work);
   // The reads that `work` sends, and those that their callbacks send, block no touch (`SendCmd::IsOffTouch`).

@@ -637,6 +637,38 @@ TEST_F(PurchaseTest, WhatALostAnswerSpentIsReadAgainOnceTheConnectionIsBack) {
   }
 }
 
+// A payment asked while the last purchase is unsure, a chest whose answer timed out and which the server does only
+// after the re-read: the sheet doesn't open, since the delivery that it would bring stands on what the chest may have
+// changed; the player is told to wait, nothing is taken, and the payment goes once the game is sure of the chest.
+TEST_F(PurchaseTest, APaymentAskedWhileTheLastPurchaseIsUnsureOpensNoSheet) {
+  Play("server balance Diamond 400");
+  Restart();
+  OpenStore();
+  Play(R"(reveal chests/goods_card[0]
+          tap chests/goods_card[0]
+          wait chest_info
+          allow "PurchaseChestGoods"
+          server delay PurchaseChestGoods 20
+          tap chest_info/pay
+          wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait 1
+          if chest_info tap chest_info/close
+          wait no chest_info)");
+  ASSERT_EQ(Diamonds(), 400) << "not done yet";
+  OpenDiamonds();
+  Play("tap purchase_dialog/buy\nwait toast/@WriteStillBeingChecked\nwait 1\nexpect no sandbox_sheet");
+  EXPECT_THAT(History(), testing::IsEmpty()) << "no payment begun";
+  Play("wait 20\nif purchase_dialog tap purchase_dialog/close\nwait no purchase_dialog");
+  const int afterChest = Diamonds();
+  ASSERT_LT(afterChest, 400);
+  Play("wait currency_bar/diamonds/\"" + std::to_string(afterChest) + "\" 5");
+  OpenDiamonds();
+  PayOnSheet("succeed");
+  Play("wait no purchase_dialog\nexpect no simple_dialog/@PurchaseFailed");
+  EXPECT_EQ(Diamonds(), afterChest + 80);
+}
+
 // The sheet took the money but its receipt never came: the restore asks the store again and delivers it once.
 TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
   OpenStore();

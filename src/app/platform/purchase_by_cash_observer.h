@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/command.h"
+#include "net/lanes.h"
 #include "net/protocols/common/awards.h"
 #include "net/protocols/store/cash.h"
 
@@ -58,11 +59,13 @@ class PurchaseByCashObserver {
   // One purchase: `buildRequest` fills the feature's request around the payload, and `onAnswer` hears its answer
   // once the pipeline has settled the payment, but for a refusal of a payment taken, which the pipeline tells as kept:
   // `onKept` then closes or redraws what sold it, so that nothing offers at once to pay for those goods again. All
-  // three last for this flow alone.
+  // three last for this flow alone. While a purchase that it stands on is unsure, nothing begins, not even the sheet
+  // whose receipt the request would carry: the player is told to wait (`ProtocolLanes::HoldsBackWrite`).
   template <class CommandType>
   void StartFlow(const PurchaseByCashData& data, CommandType& command,
                  std::function<typename CommandType::Request(const std::string& payload)> buildRequest,
                  Callback<const typename CommandType::Result&> onAnswer, Callback<> onKept) {
+    if (Inject<ProtocolLanes>()->HoldsBackWrite(CommandType::kPath)) return;
     startFlowEvent_(data,
                     [&command, buildRequest, onAnswer, onKept](
                         const std::string& payload, Callback<const CashDelivery&> onDelivered, ErrorCallback onError) {
