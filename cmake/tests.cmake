@@ -115,12 +115,14 @@ foreach(name IN ITEMS country-event guild-war-season identity)
 endforeach()
 
 # Every journey once more with the phone nine and a half hours behind UTC, on the day before the server's, so that a
-# time that the game shows in the phone's zone where the server's holds, or the other way round, fails. A read of what
-# rightly shows the phone's zone, as the guild chat's day rows and the event packs' ends, is marked `phone utc` in its
-# journey, and there must read otherwise.
+# time that the game shows in the phone's zone where the server's holds, or the other way round, fails: each of its
+# shots reads as the journey's own run's. A read of what rightly shows the phone's zone, as the guild chat's day rows
+# and the event packs' ends, is marked `phone utc` in its journey, must read otherwise there, and is left out of that.
 foreach(script IN LISTS journeys)
   get_filename_component(name ${script} NAME_WE)
-  add_journey_variant(${name} zone --zone -9.5)
+  add_journey_variant(${name} zone --zone -9.5 --alike ${CMAKE_BINARY_DIR}/shots/${name})
+  set_tests_properties(journey.${name} PROPERTIES FIXTURES_SETUP journey.${name})
+  set_tests_properties(journey.${name}.zone PROPERTIES FIXTURES_REQUIRED journey.${name})
 endforeach()
 
 # A data folder played again: its server comes up at an address of its own and serves the pictures the lobby shows.

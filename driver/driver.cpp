@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "devserver/development_key.h"
@@ -22,11 +23,13 @@
 #include "engine/base/checked.h"
 #include "engine/base/folder_walk.h"
 #include "engine/base/paths.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/net/http_client.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/text.h"
 #include "framework/launch_options.h"
 #include "framework/localization/language.h"
 #include "framework/random/random.h"
@@ -50,6 +53,65 @@ namespace fs = std::filesystem;
 // A widget that drifts less than this in a frame is at rest; one that never rests is tapped after a while anyway.
 constexpr float kRestingDrift = 0.5f;
 constexpr double kLongestSettling = 1.5;
+
+// The texts that the screen shows, a line each: the label's path, a tab, and its text, its line breaks written "\n".
+// What differs from run to run is written alike: the data folder, and the loopback address that its server took.
+std::vector<std::string> TextsShown(const std::string& dataFolder) {
+  static const std::regex kLoopback(R"(\b127\.\d+\.\d+\.\d+\b)");
+  std::vector<std::string> lines;
+  for (const Object* object : ActiveObjects()) {
+    const Text* label = object->Get<Text>();
+    if (!label || !label->IsRunning() || !VisibleRect(*object) || label->VisibleText().empty()) continue;
+    const std::string text = std::regex_replace(Replace(Replace(label->VisibleText(), dataFolder, "DATA"), "\n", "\\n"),
+                                                kLoopback, "LOOPBACK");
+    lines.push_back(fmt::format("{}\t{}", object->Path(), text));
+  }
+  return lines;
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path);
+  for (const std::string& line : lines) out << line << '\n';
+  if (!out) throw DriverError("cannot write " + path.string());
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  return lines;
+}
+
+// Of two shots' texts, by TextsShown, each label that reads otherwise in the second, as "PATH reads "X" there and "Y"
+// here", but for those under a path of `apart`.
+std::vector<std::string> ReadOtherwise(const std::vector<std::string>& there, const std::vector<std::string>& here,
+                                       const std::vector<std::string>& apart) {
+  const auto isApart = [&](std::string_view path) {
+    return std::ranges::any_of(apart, [&](const std::string& root) {
+      return path == root || (path.starts_with(root) && path[root.size()] == '/');
+    });
+  };
+  std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> byPath;
+  for (const auto& [lines, isThere] : {std::pair(&there, true), std::pair(&here, false)}) {
+    for (const std::string& line : *lines) {
+      const std::size_t tab = line.find('\t');
+      std::string path = line.substr(0, tab);
+      if (tab == std::string::npos || isApart(path)) continue;
+      auto& texts = byPath[std::move(path)];
+      (isThere ? texts.first : texts.second).push_back(line.substr(tab + 1));
+    }
+  }
+  std::vector<std::string> otherwise;
+  const auto quoted = [](const std::vector<std::string>& texts) {
+    return texts.empty() ? std::string("nothing") : fmt::format("\"{}\"", fmt::join(texts, "\", \""));
+  };
+  for (const auto& [path, texts] : byPath) {
+    if (texts.first != texts.second)
+      otherwise.push_back(
+          fmt::format("{} reads {} there and {} here", path, quoted(texts.first), quoted(texts.second)));
+  }
+  return otherwise;
+}
 
 std::string MakeTemporaryFolder() {
   std::string pattern = (fs::temp_directory_path() / "zandrel-drive-XXXXXX").string();
@@ -486,8 +548,28 @@ std::string Driver::SavePicture(const std::string& name) {
 std::string Driver::Shot(const std::string& name) {
   Frame();
   const std::string path = SavePicture(name);
+  const std::vector<std::string> texts = TextsShown(options_.DataDir);
+  // A name that a script shoots again, as each language in turn, keeps the texts of each time.
+  const int times = ++shotsTaken_[name];
+  const std::string textsName = times == 1 ? name + ".txt" : fmt::format("{}.{}.txt", name, times);
+  WriteLines(fs::path(options_.ShotsDir) / textsName, texts);
   const std::vector<std::string> blemishes = FindBlemishes();
   if (!blemishes.empty()) throw DriverError(fmt::format("{} shows:\n    {}", path, fmt::join(blemishes, "\n    ")));
+  if (!options_.ShotsAtUtcDir.empty()) {
+    const fs::path atUtc = fs::path(options_.ShotsAtUtcDir) / textsName;
+    if (!fs::exists(atUtc))
+      throw DriverError(fmt::format("the run with the phone at UTC took no shot {}", atUtc.string()));
+    std::vector<std::string> apart;
+    for (const std::string& target : shownInPhonesZone_) {
+      for (const Object* widget : FindWidgets(target)) apart.push_back(widget->Path());
+    }
+    const std::vector<std::string> otherwise = ReadOtherwise(ReadLines(atUtc), texts, apart);
+    if (!otherwise.empty())
+      throw DriverError(fmt::format(
+          "{} reads otherwise than with the phone at UTC, in {}:\n    {}\n  a time that the game shows in the server's "
+          "zone reads alike in every zone; what rightly shows the phone's zone is read by a `phone utc expect` step",
+          path, atUtc.string(), fmt::join(otherwise, "\n    ")));
+  }
   return path;
 }
 

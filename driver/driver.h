@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,8 +95,13 @@ class Driver {
   void Type(const std::string& text);
   void PressKey(Key key, bool withControl = false);
 
-  // Saves a picture, then fails for anything on the screen that a player should never see. Answers the file's path.
+  // Saves a picture, and beside it the texts shown, then fails for anything on the screen that a player should never
+  // see, or, given the shots of a run with the phone at UTC, a text that reads otherwise than there. Answers the
+  // picture's path.
   std::string Shot(const std::string& name);
+  // The widgets that this target names show what rightly reads in the phone's zone, from now on, as each line's time of
+  // a chat: a shot leaves them out of what it holds to the run with the phone at UTC.
+  void MarkShownInPhonesZone(std::string target) { shownInPhonesZone_.push_back(std::move(target)); }
   std::string SavePicture(const std::string& name);
 
   // Ends the game and starts it again on the same data folder; `meanwhile` runs while it is down, as an outage of the
@@ -137,6 +143,8 @@ class Driver {
   std::string temporaryFolder_;
   std::deque<std::string> log_;  // So that a long run holds no more memory than the game does.
   std::vector<std::string> allowedErrors_;
+  std::vector<std::string> shownInPhonesZone_;
+  std::map<std::string, int> shotsTaken_;  // By name.
   std::string unexpectedErrors_;
   LogListener logListener_;
   std::vector<std::string> runningScripts_;

@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
                  "as picked on the language panel before the run; any other, as none, gives English");
   cli.add_option("--zone", options.ZoneHours, "The phone's zone in hours from UTC, as -9.5 (default: 0)")
       ->check(CLI::Range(-12.0, 14.0));
+  cli.add_option("--alike", options.ShotsAtUtcDir,
+                 "The shots of this script played with the phone at UTC, whose texts each shot must read as, but for "
+                 "what a phone utc read marks");
   cli.add_option("--screen", screen, "The screen's size in pixels, as 1600x900 (default: 720x1280)");
   cli.add_option("--host", options.Host, "Use this running server, in real time");
   cli.add_option("--ca", options.CaFile, "The certificate of that server");

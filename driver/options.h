@@ -27,6 +27,9 @@ struct DriverOptions {
   unsigned Seed = 1;
   // The phone's zone, in hours from UTC, as the game starts: the server keeps its own.
   double ZoneHours = 0;
+  // The shots of this script played with the phone at UTC: each shot's texts read as that run's shot of its name, but
+  // for what a `phone utc` read marks as the phone's zone's.
+  std::string ShotsAtUtcDir;
   // In pixels: a wide or a tall window shows the stage as the game's window would.
   Vec2 ScreenSize = kStageSize;
   // As ./play starts the game: sign-in, purchases and ads go through the sandbox sheet.

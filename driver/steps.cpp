@@ -218,7 +218,11 @@ void ExpectAtUtc(Driver& driver, StepArguments& arguments) {
     const std::vector<Object*> widgets = FindWidgets(target);
     return isGone ? widgets.empty() : !widgets.empty() && complain(widgets).empty();
   };
-  if (driver.WaitUntil(holds, kExpectationGrace))
+  // Read in this frame, as the read at UTC takes none where it holds at once: the run's frames stay those of that run.
+  const bool isAlike = holds();
+  // What it reads shows the phone's zone, from now on: a shot holds the rest to the run at UTC.
+  driver.MarkShownInPhonesZone(target);
+  if (isAlike)
     throw DriverError(
         fmt::format("{} reads with the phone {:+g} h from UTC as with it at UTC: the phone's zone doesn't "
                     "change it, so it is read in every zone, unmarked",

@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "driver/heard_sight.h"
 #include "engine/animation/tween.h"
@@ -108,7 +110,11 @@ TEST_F(DrivingTest, AReadMarkedForThePhonesZoneIsReadWithThePhoneAtUtc) {
 // the zone doesn't change would hide it from the zone's run.
 class ZoneRunTest : public DrivingTest {
  protected:
-  ZoneRunTest() : DrivingTest({.ZoneHours = -9.5}) {}
+  ZoneRunTest() : DrivingTest({.ZoneHours = -9.5, .ShotsAtUtcDir = AtUtc()}) {}
+  ~ZoneRunTest() override { std::filesystem::remove_all(AtUtc()); }
+
+  // The shots of the run with the phone at UTC, one process's own.
+  static std::string AtUtc() { return fmt::format("{}zone-run-at-utc-{}", testing::TempDir(), getpid()); }
 };
 
 TEST_F(ZoneRunTest, AReadMarkedForThePhonesZoneMustReadOtherwiseThere) {
@@ -118,6 +124,25 @@ TEST_F(ZoneRunTest, AReadMarkedForThePhonesZoneMustReadOtherwiseThere) {
           expect title "Guild")");
   ExpectFailure("phone utc expect title \"Guild\"", "title reads with the phone -9.5 h from UTC as with it at UTC");
   ExpectFailure("phone utc expect no ghost", "the phone's zone doesn't change it");
+}
+
+// Each shot reads as the run with the phone at UTC read: a day counted on the phone's clock where the server's holds
+// fails, and what a marked read shows as the phone's zone's is left out.
+TEST_F(ZoneRunTest, AShotReadsAsWithThePhoneAtUtcButForWhatShowsThePhonesZone) {
+  const Object& canvas = Show("<Text name='day' text='2026-6-9'/> <Text name='title' y='100' text='Guild'/>");
+  std::filesystem::create_directories(AtUtc());
+  const auto atUtc = [&](const std::string& shot, const std::string& day, const std::string& title) {
+    std::ofstream(AtUtc() + "/" + shot + ".txt") << canvas.Find("day")->Path() << "\t" << day << "\n"
+                                                 << canvas.Find("title")->Path() << "\t" << title << "\n";
+  };
+  atUtc("titles", "2026-6-10", "Guild");
+  ExpectFailure("shot titles now", "day reads \"2026-6-10\" there and \"2026-6-9\" here");
+  ExpectFailure("shot others now", "the run with the phone at UTC took no shot");
+  // A name shot again is held to that run's shot of it at the same turn.
+  atUtc("titles.2", "2026-6-10", "Guild");
+  Play("phone utc expect day \"2026-6-10\"\nshot titles now");
+  atUtc("titles.3", "2026-6-10", "Guild's");
+  ExpectFailure("shot titles now", "title reads \"Guild's\" there and \"Guild\" here");
 }
 
 TEST_F(DrivingTest, ReadsTextsByTheirKeysInTheLanguagePlayed) {
