@@ -100,6 +100,8 @@ void ProtocolLanes::HoldBack_(SendCmd entry) {
     }
     if (self && self->kernel_) Guarded(self->OnWriteHeldBack);
   });
+  // What the player waits for is checked now, as in a scene whose clock reads nothing again by itself.
+  unheard_->ReadAgain();
 }
 
 void ProtocolLanes::RecoverFailedRequests() {

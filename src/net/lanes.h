@@ -71,7 +71,8 @@ class ProtocolLanes : public Trackable {
 
   // A write that the player set going while an unsure one names any of its reads, or is of the same call and request,
   // is held back (`UnheardWrites::HoldsBack`): it is not sent, its error callback hears of it in the next frame, as of
-  // a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later.
+  // a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later; what the unsure writes
+  // changed is read again.
   void AddSendCmd(Lane lane, SendCmd entry);
 
   // Whether a write on `path` that the player sets going now would be held back, asked before what comes ahead of it,

@@ -25,7 +25,7 @@ std::string CallKey(std::string_view path, std::string_view request) {
 
 // An answer's fingerprint, but for the moments that it tells, which a server may give as the time of asking: what a
 // write changed shows in the rest. A write whose only effect is a moment shows none, and is sure once its time is up.
-std::size_t Fingerprint(std::string_view body) {
+std::uint64_t Fingerprint(std::string_view body) {
   const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
   const auto isMoment = [&](std::size_t at) {
     constexpr std::string_view kShape = "0000-00-00T";
@@ -36,16 +36,17 @@ std::size_t Fingerprint(std::string_view body) {
     }
     return true;
   };
-  std::string kept;
-  kept.reserve(body.size());
+  // FNV-1a, over the letters kept.
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto keep = [&hash](char letter) { hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ull; };
   for (std::size_t at = 0; at < body.size(); ++at) {
-    kept += body[at];
+    keep(body[at]);
     if (body[at] != '"' || !isMoment(at + 1)) continue;
     const std::size_t end = body.find('"', at + 1);
     if (end == std::string_view::npos) break;
     at = end - 1;
   }
-  return std::hash<std::string>{}(kept);
+  return hash;
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ class UnheardWrites {
   // An answer of a read as it was heard: the calls that a step made are known by their path and request.
   struct Heard {
     TimeSpan At;
-    std::size_t Hash = 0;
+    std::uint64_t Hash = 0;
   };
   struct Observer {
     const void* Owner = nullptr;

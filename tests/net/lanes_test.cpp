@@ -484,6 +484,7 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
     heard_.clear();
     toldHeldBack = 0;
     const int before = CountRequests(each.Path);
+    const int reads = CountRequests("Player/GetKept");
     {
       const Cause::Scope scope(Cause::New());
       each.Tap();
@@ -492,6 +493,7 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
     server_.Settle();
     MainThread::RunPosted();
     EXPECT_EQ(toldHeldBack, each.IsHeldBack ? 1 : 0) << "told once its caller has heard";
+    EXPECT_EQ(CountRequests("Player/GetKept") - reads, each.IsHeldBack ? 1 : 0) << "what it waits for is read again";
     EXPECT_EQ(CountRequests(each.Path) - before, each.IsHeldBack ? 0 : 1);
     ASSERT_EQ(heard_.size(), 1u);
     EXPECT_EQ(heard_[0].starts_with("error: "), each.IsHeldBack) << heard_[0];
