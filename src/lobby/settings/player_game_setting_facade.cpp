@@ -85,8 +85,9 @@ void PlayerGameSettingFacade::RefreshOptionSetting_() {
   sounds_->SetVolume(VolumeOf(settings_.GetSoundVolume()));
 }
 
+// A panel still loading fills itself from what was read once it is there.
 void PlayerGameSettingFacade::ShowAsRead() {
-  if (!view_->IsViewActive()) return;
+  if (!view_->IsViewActive() || view_->IsLoading()) return;
   RefreshOptionSetting_();
   accountSection_->ShowAsRead();
 }
