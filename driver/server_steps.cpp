@@ -33,13 +33,14 @@ std::unique_ptr<DriverService> StartServer(Driver& driver) {
 
 LockstepServer& ServerOf(Driver& driver) { return driver.Service<LockstepServer>(); }
 
-// server fail|garble|empty|lose CALL, server refuse CALL [RESULT], server delay CALL SECONDS,
+// server fail|garble|empty|lose CALL, server refuse CALL [RESULT], server delay|late CALL SECONDS,
 // server extreme CALL huge|negative|zero, server damage CALL; then [times N | always]
 template <Fault::Kind Kind>
 void SetFault(Driver& driver, StepArguments& arguments) {
   const std::string path = arguments.Text();
   Fault fault{.What = Kind, .Value = 1};
-  if (Kind == Fault::Kind::Delay || (Kind == Fault::Kind::Refuse && arguments.NextIsNumber())) {
+  if (Kind == Fault::Kind::Delay || Kind == Fault::Kind::Late ||
+      (Kind == Fault::Kind::Refuse && arguments.NextIsNumber())) {
     fault.Value = arguments.Number();
   }
   if (Kind == Fault::Kind::Extreme) {
@@ -54,7 +55,7 @@ void SetFault(Driver& driver, StepArguments& arguments) {
   if (arguments.Accept("always")) fault.Times = Fault::kAlways;
   ServerOf(driver).SetFault(path, fault);
   if (Kind == Fault::Kind::Fail || Kind == Fault::Kind::Delay || Kind == Fault::Kind::Garble ||
-      Kind == Fault::Kind::Empty || Kind == Fault::Kind::Lose) {
+      Kind == Fault::Kind::Empty || Kind == Fault::Kind::Lose || Kind == Fault::Kind::Late) {
     driver.AllowError("/" + path + " ");
   }
 }
@@ -178,6 +179,7 @@ void KillGame(Driver& driver, StepArguments& arguments) {
     RegisterDriverStep("server extreme", SetFault<Fault::Kind::Extreme>),
     RegisterDriverStep("server damage", SetFault<Fault::Kind::Damage>),
     RegisterDriverStep("server lose", SetFault<Fault::Kind::Lose>),
+    RegisterDriverStep("server late", SetFault<Fault::Kind::Late>),
     RegisterDriverStep("server heal", [](Driver& driver, StepArguments&) { ServerOf(driver).ClearFaults(); }),
     RegisterDriverStep("server drop", DropSockets),
     RegisterDriverStep("server restart", RestartServer),

@@ -150,7 +150,8 @@ bool LocalServer::WorkOnce_() {
   } else if (const auto timer = realm_->TakeDueTimer()) {
     RunGuarded_("A timer", timer);
   } else if (!delayed_.empty() && delayed_.begin()->first <= realm_->Now()) {
-    Serve_(*delayed_.extract(delayed_.begin()).mapped(), nullptr);
+    const Held held = std::move(delayed_.extract(delayed_.begin()).mapped());
+    Serve_(*held.Call, held.Then ? &*held.Then : nullptr);
   } else {
     return false;
   }
@@ -224,7 +225,8 @@ void LocalServer::RestartFromKept(const std::string& name) {
 
 int LocalServer::UnansweredRequests() const {
   const auto count = [](auto&& calls) { return static_cast<int>(std::ranges::count_if(calls, &Exchange::IsWaiting)); };
-  return count(arrived_) + count(queued_) + count(std::views::values(delayed_));
+  return count(arrived_) + count(queued_) +
+         count(std::views::values(delayed_) | std::views::transform([](const Held& held) { return held.Call; }));
 }
 
 SocketTraffic LocalServer::Sockets() const {
@@ -247,9 +249,12 @@ void LocalServer::OnRequest_(const std::shared_ptr<Exchange>& exchange) {
 
   const Fault fault = found->second;
   if (fault.Times != Fault::kAlways && --found->second.Times <= 0) faults_.erase(found);
-  if (fault.What != Fault::Kind::Delay) return Serve_(*exchange, &fault);
+  if (fault.What != Fault::Kind::Delay && fault.What != Fault::Kind::Late) return Serve_(*exchange, &fault);
 
-  delayed_.emplace(realm_->Now().AddSeconds(fault.Value), exchange);
+  // Late: once held, done and its answer lost.
+  const std::optional<Fault> then =
+      fault.What == Fault::Kind::Late ? std::optional(Fault{.What = Fault::Kind::Lose}) : std::nullopt;
+  delayed_.emplace(realm_->Now().AddSeconds(fault.Value), Held{exchange, then});
 }
 
 void LocalServer::Serve_(Exchange& exchange, const Fault* fault) {

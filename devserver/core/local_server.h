@@ -32,12 +32,13 @@ struct ServerOptions {
 
 // What the server does to a call instead of simply answering it.
 struct Fault {
-  // Lose: the call is done, and its connection cut instead of answering it, as an answer lost on its way.
-  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme, Damage, Lose };
+  // Lose: the call is done, and its connection cut instead of answering it, as an answer lost on its way. Late: the
+  // call is held, then done and its connection cut so, as a server that does a write after its caller stopped waiting.
+  enum class Kind { Fail, Delay, Garble, Empty, Refuse, Extreme, Damage, Lose, Late };
   static constexpr int kAlways = -1;
 
   Kind What = Kind::Fail;
-  // Delay: seconds. Refuse: the `Result`. Extreme: an `Extreme`. Fail: an HTTP status of 400 or more, else 500.
+  // Delay, Late: seconds. Refuse: the `Result`. Extreme: an `Extreme`. Fail: an HTTP status of 400 or more, else 500.
   double Value = 0;
   int Times = 1;
 };
@@ -90,6 +91,8 @@ class LocalServer {
 
   // The answer that the server gave the last call whose answer it was told to lose, as it would have sent it.
   const std::string& LastLostAnswer() const { return lastLostAnswer_; }
+  // The calls that a delay or a late answer holds, not yet done.
+  int HeldCalls() const { return static_cast<int>(delayed_.size()); }
   // The path of every request so far, in order of arrival.
   const std::vector<std::string>& RequestedPaths() const { return requestedPaths_; }
   int UnansweredRequests() const;
@@ -129,7 +132,11 @@ class LocalServer {
   std::map<const Channel*, std::shared_ptr<Session>> sessions_;
   std::vector<std::shared_ptr<Exchange>> arrived_;
   std::deque<std::shared_ptr<Exchange>> queued_;
-  std::multimap<DateTime, std::shared_ptr<Exchange>> delayed_;
+  struct Held {
+    std::shared_ptr<Exchange> Call;
+    std::optional<Fault> Then;  // What is done to it once it is served, if anything.
+  };
+  std::multimap<DateTime, Held> delayed_;
   std::map<std::string, Fault> faults_;
   std::vector<std::string> waitingStates_;
   std::vector<std::string> requestedPaths_;

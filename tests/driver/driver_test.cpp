@@ -32,6 +32,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
 class DrivingTest : public DriverTest {
@@ -539,6 +540,25 @@ TEST_F(KillTest, ALostAnswerIsDoneAndTheServerGoesBackToWhatItKept) {
   SettleInLobby();
   Play("expect no chest_slot[0]/time\ntap chest_slot[0]\nexpect chest_info/start");
   EXPECT_THAT([&] { Server().RestartFromKept("never kept"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("kept")));
+}
+
+// Held past the game's wait, the chest is started only once the game has stopped waiting for it: at the connection
+// panel the server has not done it, and by the hold's end it has, its answer lost. A start again shows it started.
+TEST_F(KillTest, ALateAnswerIsDoneAfterTheGameStoppedWaiting) {
+  Play("server chest Silver");
+  Restart();
+  Play(R"(server late OpenChest 20
+          tap chest_slot[0]
+          tap chest_info/start
+          wait connection_failed 16)");
+  EXPECT_EQ(Server().HeldCalls(), 1);
+  EXPECT_THAT(Server().LastLostAnswer(), IsEmpty());
+  Play("tap connection_failed/confirm\nwait 6");
+  EXPECT_EQ(Server().HeldCalls(), 0);
+  EXPECT_THAT(Server().LastLostAnswer(), HasSubstr("Result"));
+  Restart();
+  SettleInLobby();
+  Play("expect chest_slot[0]/time");
 }
 
 }  // namespace
