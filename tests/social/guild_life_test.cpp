@@ -435,6 +435,22 @@ TEST_F(GuildLifeTest, TheTicksLeaveTheirDaysReadableAndAClaimedCardLeavesNoGapBe
   EXPECT_LT(gapBelowTheCard(), 40);  // The card's own margin and the column's gap.
 }
 
+// A claim whose answer timed out, the connection panel confirmed at once and the server paying it after the re-read:
+// once the server is sure to have done it, the open panel shows the day claimed, in place, with no word of an update
+// over the panel of before.
+TEST_F(GuildLifeTest, AClaimDoneAfterItsReReadShowsClaimedOnceTheServerIsSure) {
+  Play(R"(tap login_award
+          wait guild_login
+          server late ClaimGuildDailyLoginAward 20
+          tap guild_login/daily_claim
+          wait connection_failed/confirm 16
+          tap connection_failed/confirm
+          wait 40
+          expect no @GuildLoginUpdated
+          expect guild_login
+          expect no guild_login/daily_claim)");
+}
+
 TEST_F(GuildLifeTest, ANewDayWhileTheAwardsAreOpenSaysSoAndShowsTheNewState) {
   Play(R"(tap login_award
           wait guild_login

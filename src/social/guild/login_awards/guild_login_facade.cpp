@@ -6,6 +6,8 @@ namespace zandrel {
 
 void GuildLoginFacade::RefreshGetGuildLoginAwardState() { guildLoginHandler_->RefreshGetGuildLoginAwardState(); }
 
+void GuildLoginFacade::ShowAsRead() { guildLoginHandler_->ShowAsRead(); }
+
 void GuildLoginFacade::OpenPanel() { guildLoginHandler_->OpenPanel(); }
 
 void GuildLoginFacade::ClosePanel() { guildLoginHandler_->ClosePanel(); }

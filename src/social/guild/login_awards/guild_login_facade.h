@@ -14,6 +14,8 @@ class GuildLoginPresenter;
 class GuildLoginFacade {
  public:
   void RefreshGetGuildLoginAwardState();
+  // After a claim whose answer went unheard, once the state is read again: the open panel shows it in place.
+  void ShowAsRead();
   void OpenPanel();
   void ClosePanel();
   void OnUpdate(float deltaTime);

@@ -65,27 +65,28 @@ void GuildLoginHandler::ConfirmOverLimit_(const std::vector<AwardDefine>& awards
                                           .OnClickConfirm = claim});
 }
 
+void GuildLoginHandler::ShowAsRead() {
+  getGuildLoginAwardStateQueueCommand_->RegisterOnReciveProtocol([this] {
+    if (isOpen) return OpenPanelDirectly_();
+    onNeedRefreshHint_();
+  });
+  getGuildLoginAwardStateQueueCommand_->Execute();
+}
+
 // Whatever the answer, the state is asked again, so that a claim whose answer was lost shows as the server has it.
 void GuildLoginHandler::OnClaimed_(int result, const std::vector<PurchasePackDefine>& awards) {
-  const auto refresh = [this] {
-    getGuildLoginAwardStateQueueCommand_->RegisterOnReciveProtocol([this] {
-      if (isOpen) return OpenPanelDirectly_();
-      onNeedRefreshHint_();
-    });
-    getGuildLoginAwardStateQueueCommand_->Execute();
-  };
   // The server may have paid it: the balances are read again, and nothing plays.
   if (result == kNotDelivered) {
     getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this] { currencyBarFacade_->RefreshCurrencyDirectly(); });
     getPlayerCurrencyQueueCommand_->Execute();
-    return refresh();
+    return ShowAsRead();
   }
   if (result != CallResult::kSuccess) {
     dialogObserver_->ShowSimpleDialog({.UseMsgKey = true, .Content = "GetFailed"});
   } else {
     claimRewardPerformanceObserver_->StartFlow(awards);
   }
-  refresh();
+  ShowAsRead();
 }
 
 }  // namespace zandrel

@@ -17,7 +17,10 @@ class DialogObserver;
 
 class GuildLoginHandler {
  public:
+  // Asks the state again, as at a new day: an open panel tells that it was updated, and shows it once confirmed.
   void RefreshGetGuildLoginAwardState();
+  // Asks the state again, after a claim: an open panel shows it at once, in place.
+  void ShowAsRead();
   void OpenPanel() { OpenPanelDirectly_(); }
   void ClosePanel();
   bool IsNeedToTip() const;

@@ -65,7 +65,7 @@ void GuildModule(Kernel& kernel) {
   unheard.Name<CreateGuildCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPage);
   unheard.Name<KickGuildMemberCommand, ModifyMemberRoleCommand, SetGuildBulletinCommand>(UnheardReads(), showPage);
   unheard.Name<ClaimGuildDailyLoginAwardCommand, ClaimGuildConsecutiveLoginAwardCommand>(
-      UnheardReads::OfAwards(), [&kernel] { kernel.Get<GuildLoginFacade>().RefreshGetGuildLoginAwardState(); });
+      UnheardReads::OfAwards(), [&kernel] { kernel.Get<GuildLoginFacade>().ShowAsRead(); });
   unheard.NameUnseen<SendGuildMessageCommand>("the chat's next poll shows the message if the server took it");
 }
 
