@@ -3,8 +3,10 @@
 // A feature names each write that it sends, in its module, as it adds its other lobby parts:
 //
 //   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-//   unheard.Name<PurchaseSkinCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerHeroSkinQueueCommand>(),
-//                                     [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
+//   unheard.Name<PurchaseSkinCommand>(
+//       UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerHeroSkinQueueCommand>());
+//   unheard.ShowAfterRead<GetPlayerHeroSkinQueueCommand>(
+//       [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
 //   unheard.NameUnseen<RecordTutorialStepCommand>("a record of the steps seen, which no screen shows");
 //
 // The reads are steps, named by their types: each goes as a `ReadAgain<Step>` of its own, so that it takes over no
@@ -17,8 +19,8 @@
 //
 // A write whose answer went unheard is unsure until a read shows its effect, or until `kUnsureSeconds` after it was
 // sent, when the server has done it if ever. Meanwhile the lanes hold back any write that the player sets going of the
-// same call and request, or one that names any of the same reads: it is not sent, the player is told at once that the
-// last one is still being checked, and nothing sends it later. What the unsure writes name is read again every
+// same call and request, or one that names any of the same reads: it is not sent, the player is told that the last one
+// is still being checked, and nothing sends it later. What the unsure writes name is read again every
 // `kSettleSeconds`, and what the screen shows of it at each page change and return from a battle or the background, on
 // a lane that blocks no touch.
 #pragma once
@@ -168,8 +170,6 @@ class UnheardWrites {
   // At a new screen, the lobby's entry or a return from the background: the writes that are still unsettled are read
   // again, so that the server's state shows there at the latest.
   void ReadIfUnsettled();
-  // Whether a re-read is on its way.
-  bool IsReading() const { return isReading_; }
   void OnUpdate(float deltaTime) { invoker_.OnUpdate(deltaTime); }
 
  private:
