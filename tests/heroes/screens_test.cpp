@@ -321,6 +321,24 @@ TEST_F(HeroScreensTest, ALobbyHeroWhoseAnswerCameTooLateShowsWhereTheServerHolds
   EXPECT_NE(TextOf(driver_.WaitFor("lobby_hero/hero_name")), before);
 }
 
+// The coins that a feat's claim pays show on the hero's page as soon as the claim has played, under the feats still
+// open, where the page kept the balance of before until they closed.
+TEST_F(HeroScreensTest, AFeatsCoinsShowOnTheHerosPageUnderTheOpenFeats) {
+  Given("server hero-deed 10011 WinBattle 1\nserver balance Credit 5825");
+  Play(R"(tap lower_bar/tab[1]
+          wait main_bag
+          tap deck/hero_10011
+          wait hero_detail
+          expect hero_detail//balance//amount "5825"
+          tap hero_detail/achievements
+          tap hero_achievements/award
+          wait hero_achievements/achievement[2]
+          tap item_reward/continue
+          wait no item_reward
+          expect hero_achievements
+          expect hero_detail//balance//amount "5875")");
+}
+
 TEST_F(HeroScreensTest, TheIntroOpensByItselfOnlyOnce) {
   Given("server state rich\nserver hero 10011 4 20\nserver hero 10012 4 20");
   const char* levelUpAndClose =

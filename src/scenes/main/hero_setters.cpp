@@ -43,7 +43,9 @@ void HeroCardDetailSetter::SetUp() {
 
 void HeroAchievementSetter::SetUp() {
   Get<HeroAchievementFacade>().RegisterOnPanelClosed([] { Get<HeroCardDetailFacade>().RefreshPanel(); });
+  // What a claim paid shows on the hero's page under the open feats, its balance and what it affords.
   Get<HeroAchievementFacade>().RegisterOnUpdateDetail([] {
+    Get<HeroCardDetailFacade>().RefreshPanel();
     Get<PlayerBagFacade>().RebuildCurrentBag();
     Get<PlayerBagFacade>().RefreshBagHint();
   });
