@@ -168,8 +168,8 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   const bool isDeliveredUnheard =
       answer.Result == ResumePurchaseResult::HasPurchased && (lostClaims_.contains(identity) || isSettledBefore);
   if (answer.Result == ResumePurchaseResult::Success || isDeliveredUnheard) {
-    // As the game starts, the next notice waits for the rewards to have played.
-    // Delivered before this run, its rewards are in what the game has read since, and are listed, not counted again.
+    // Delivered before this run, its rewards are in what the game has read since, and are listed, not counted again. As
+    // the game starts, the next notice waits for the rewards to have played.
     const auto play = [this, awards = answer.Awards, isDeliveredUnheard, isSettledBefore, run = run_] {
       const bool waitsForRewards = isTellingUnheard_ && !awards.empty();
       if (!awards.empty()) {
