@@ -339,6 +339,12 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     ConfirmRises();
     Play("wait lobby_hero\nwait 1\nif reward_list tap reward_list/confirm");
     driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
+    // Once the pop-ups are over, the start tells of a payment that a kill left delivered unheard, with what it gave,
+    // and of one that waits for the restore.
+    RunBesideJourneys(driver_, R"(wait 1
+if simple_dialog/@PaidPurchaseDeliveredUnheard tap simple_dialog/confirm
+include parts/play-awards.drive
+if simple_dialog/@PaidPurchaseWaits tap simple_dialog/confirm)");
     ASSERT_TRUE(driver_.WaitUntil([] { return AimAt("lobby/battle").Point.has_value(); })) << DescribeScreen();
   }
 
