@@ -511,6 +511,15 @@ TEST_F(KillTest, CutsItsStepBeforeTheAnswerArrives) {
   Play("expect chest_slot[0]/time");
 }
 
+// A kill after a call that its step never sends fails the step, and leaves the server answering and the game alive.
+TEST_F(KillTest, AfterACallThatItsStepNeverSendsFails) {
+  Play("server chest Silver");
+  Restart();
+  EXPECT_THROW(Play("kill after OpenChest wait 0.1"), DriverError);
+  Play("tap chest_slot[0]\ntap chest_info/start\nwait chest_slot[0]/time");
+  EXPECT_FALSE(Server().HasStopped());
+}
+
 // A kill that waits for a call is called off before any call comes; the calls after it are answered as usual.
 TEST_F(KillTest, CalledOffLeavesTheServerAnswering) {
   Play("server chest Silver");
