@@ -570,6 +570,10 @@ std::string Driver::Shot(const std::string& name) {
           "zone reads alike in every zone; what rightly shows the phone's zone is read by a `phone utc expect` step",
           path, atUtc.string(), fmt::join(otherwise, "\n    ")));
   }
+  if (!options_.FilledLabelsFile.empty()) {
+    std::ofstream file(options_.FilledLabelsFile, std::ios::app);
+    for (const std::string& line : FilledLabels()) file << line << '\n';
+  }
   return path;
 }
 

@@ -81,6 +81,74 @@ int EnglishWordsOf(std::string_view text) {
   return words == found->second.end() ? 0 : words->second;
 }
 
+std::vector<std::string> KeysOfText(std::string_view text) {
+  static std::map<Language, std::map<std::string, std::vector<std::string>, std::less<>>> byLanguage;
+  const Language language = LanguageSetting::GetLanguage();
+  auto found = byLanguage.find(language);
+  if (found == byLanguage.end()) {
+    std::map<std::string, std::vector<std::string>, std::less<>> keys;
+    for (const auto& [key, own] : TextsOf(language)) keys[own].push_back(key);
+    found = byLanguage.emplace(language, std::move(keys)).first;
+  }
+  const auto keys = found->second.find(text);
+  return keys == found->second.end() ? std::vector<std::string>() : keys->second;
+}
+
+FilledLabel FilledLabel::Of(const Text& label, std::string key) {
+  return {.Key = std::move(key),
+          .Path = label.GetObject().Path(),
+          .Size = label.GetObject().Rect().Size(),
+          .Face = label.GetFont(),
+          .FontSize = label.FontSize(),
+          .MinFontSize = label.MinFontSize(),
+          .LineSpacing = label.LineSpacing(),
+          .Wraps = label.Wraps(),
+          .Ellipsis = label.Ellipsis(),
+          .VerticalOverflow = label.VerticalOverflow(),
+          .HorizontalOverflow = label.HorizontalOverflow()};
+}
+
+std::optional<FilledLabel> FilledLabel::Read(std::string_view line) {
+  const std::vector<std::string> cells = Split(line, '\t');
+  constexpr int kCells = 12;
+  if (Count(cells) != kCells) return std::nullopt;
+  FilledLabel label{.Key = cells[0], .Path = cells[11]};
+  const auto number = [&](int cell) { return TryParseFloat(cells[static_cast<size_t>(cell)]); };
+  const auto flag = [&](int cell) { return cells[static_cast<size_t>(cell)] == "1"; };
+  const auto width = number(1), height = number(2), face = number(3), size = number(4), smallest = number(5),
+             spacing = number(6);
+  if (!width || !height || !face || *face < 0 || *face > static_cast<float>(Font::SerifBold) || !size || !smallest ||
+      !spacing)
+    return std::nullopt;
+  label.Size = {*width, *height};
+  label.Face = static_cast<Font>(static_cast<int>(*face));
+  label.FontSize = *size;
+  label.MinFontSize = *smallest;
+  label.LineSpacing = *spacing;
+  label.Wraps = flag(7);
+  label.Ellipsis = flag(8);
+  label.VerticalOverflow = flag(9);
+  label.HorizontalOverflow = flag(10);
+  return label;
+}
+
+std::string FilledLabel::Line() const {
+  return fmt::format("{}\t{:g}\t{:g}\t{}\t{:g}\t{:g}\t{:g}\t{:d}\t{:d}\t{:d}\t{:d}\t{}", Key, Size.x, Size.y,
+                     static_cast<int>(Face), FontSize, MinFontSize, LineSpacing, Wraps, Ellipsis, VerticalOverflow,
+                     HorizontalOverflow, Path);
+}
+
+void FilledLabel::Shape(Text& label) const {
+  label.SetFont(Face);
+  label.SetFontSize(FontSize);
+  label.SetMinFontSize(MinFontSize);
+  label.SetLineSpacing(LineSpacing);
+  label.SetWrap(Wraps);
+  label.SetEllipsis(Ellipsis);
+  label.SetVerticalOverflow(VerticalOverflow);
+  label.SetHorizontalOverflow(HorizontalOverflow);
+}
+
 std::optional<std::string> WhereALineBreaksAWord(const Text& label, int englishWords, const WholeWords& words) {
   const TextLayout& layout = label.GetLayout();
   if (layout.Lines.size() < 2) return std::nullopt;

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/text/font.h"
 
 #include "engine/text/text_language.h"
 #include "engine/text/unicode.h"
@@ -27,5 +31,31 @@ inline constexpr int kShortLabelWords = 4;
 // keys share it, or 0 for a text of no key: 1 for a button's "Free", "Rules", "Hints", whichever the code or the
 // template shows.
 int EnglishWordsOf(std::string_view text);
+
+// The keys whose text, as it reads without its tags, this is in the language being played.
+std::vector<std::string> KeysOfText(std::string_view text);
+
+// A label that the code filled with the text of a key, as a journey showed it: its box and its type, which the
+// short labels' test lays out in every language. A line of tests/ui/filled_labels.tsv, its cells tab separated.
+struct FilledLabel {
+  std::string Key;
+  std::string Path;  // Of the label that showed it, for a reader.
+  Vec2 Size;
+  Font Face = Font::SansBold;
+  float FontSize = 0;
+  float MinFontSize = 0;
+  float LineSpacing = 1;
+  bool Wraps = true;
+  bool Ellipsis = false;
+  bool VerticalOverflow = false;
+  bool HorizontalOverflow = false;
+
+  static FilledLabel Of(const Text& label, std::string key);
+  // Nothing for a line of another number of cells, or whose figures don't read.
+  static std::optional<FilledLabel> Read(std::string_view line);
+  std::string Line() const;
+  // Gives the label this box's type; its size is its rectangle's.
+  void Shape(Text& label) const;
+};
 
 }  // namespace zandrel

@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
   cli.add_option("--times", options.TimesFile,
                  "With --host: where the waits between frames went, and the processor's time from the last press, "
                  "written at the end");
+  cli.add_option("--filled-labels", options.FilledLabelsFile,
+                 "Where each shot adds the labels that the code filled with a key's text, their boxes and type");
   cli.add_flag("-v,--verbose", options.IsVerbose, "Print the game's log");
   cli.add_flag("--window", inWindow, "Open the test scene named in the script's place, to play it by hand");
   CLI11_PARSE(cli, argc, argv);

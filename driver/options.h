@@ -40,6 +40,8 @@ struct DriverOptions {
   bool IsVerbose = false;
   // Against a running server, where the time between frames went is written here at the end: see RealTimePace.
   std::string TimesFile;
+  // Where each shot adds the labels that the code filled with a text of a key, with their boxes and type, a line each.
+  std::string FilledLabelsFile;
   // Calls and downloads of a test's own, added to the driver's own server.
   std::function<void(devserver::Routes&)> ExtraRoutes;
 };

@@ -312,6 +312,18 @@ std::string DescribeScreen(const Object* root) {
   return out;
 }
 
+std::vector<std::string> FilledLabels() {
+  std::vector<std::string> lines;
+  for (const Object* object : ActiveObjects()) {
+    const Text* label = LabelOf(*object);
+    if (!label || !label->GetKey().empty() || label->IsLiteral()) continue;
+    // A text that several keys share in this language may be any of theirs, which other languages tell apart.
+    const std::vector<std::string> keys = KeysOfText(label->VisibleText());
+    if (keys.size() == 1) lines.push_back(FilledLabel::Of(*label, keys.front()).Line());
+  }
+  return lines;
+}
+
 std::vector<std::string> FindBlemishes() {
   std::vector<std::string> blemishes;
   for (const Object* object : ActiveObjects()) {

@@ -56,4 +56,8 @@ std::string DescribeScreen(const Object* root = nullptr);
 // them, and another language's texts (label_sight.h).
 std::vector<std::string> FindBlemishes();
 
+// The labels shown that the code filled with the text of one key, no other's in this language, each as a
+// FilledLabel's line.
+std::vector<std::string> FilledLabels();
+
 }  // namespace zandrel

@@ -1,11 +1,15 @@
-// Every template's labels in every language, whether or not a journey shows them in it: each fits its box and breaks
-// between words, and a short label, a button's, a title's, a tab's, of one word holds it on one line.
+// Every template's labels in every language, whether or not a journey shows them in it, and the labels that the code
+// fills, as the journeys showed them: each fits its box and breaks between words, and a short label, a button's, a
+// title's, a tab's, of one word holds it on one line.
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "driver/label_words.h"
 #include "engine/assets/templates.h"
 #include "engine/base/checked.h"
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
 #include "engine/scene/canvas.h"
 #include "engine/text/text_language.h"
 #include "engine/text/text_layout.h"
@@ -40,6 +44,11 @@ class LanguageTexts {
   Kernel kernel_;
 };
 
+// The words of an English text, 0 for one that parts its lines itself.
+int EnglishWords(const std::string& englishText) {
+  return englishText.find('\n') == std::string::npos ? Count(SplitNonEmpty(englishText, ' ')) : 0;
+}
+
 // The labels of one template that show a key's text, as it is set up in the language whose texts serve the labels now:
 // each fits its box, and breaks its lines between words; a short one whose English text is one word holds one line. A
 // label that the screen shows only at times, on a panel, a row's model or a badge, is shown with what holds it alone,
@@ -54,7 +63,7 @@ std::vector<std::string> LabelFaultsIn(const std::string& key, Object& canvas, L
       const std::string englishText = english.TextOf(label->GetKey());
       const std::vector<std::string> words = SplitNonEmpty(englishText, ' ');
       if (words.empty()) continue;
-      const int englishWords = englishText.find('\n') == std::string::npos ? Count(words) : 0;
+      const int englishWords = EnglishWords(englishText);
       std::vector<Object*> shown;
       for (Object* object = &label->GetObject(); object; object = object->Parent()) {
         if (!object->IsActive()) shown.push_back(object);
@@ -118,6 +127,42 @@ TEST_F(ShortLabels, FitTheirBoxesAndBreakBetweenWordsInEveryLanguage) {
     SCOPED_TRACE(EnumName(language));
     LanguageTexts texts(language);
     for (const std::string& key : keys) EXPECT_THAT(LabelFaultsIn(key, canvas, english), testing::IsEmpty()) << key;
+  }
+  LanguageSetting::SetLanguage(before);
+  Get<LocalizationTextDefineModel>().Reload();
+}
+
+// The labels that the code fills with a key's text, in the boxes and the type that the journeys showed them in
+// (scripts/filled-labels), in every language: each fits its box and breaks between words.
+TEST_F(ShortLabels, LabelsThatTheCodeFillsFitAndBreakBetweenWordsInEveryLanguage) {
+  std::vector<FilledLabel> labels;
+  std::ifstream list(ContentFolder() + "/../filled-labels.tsv");
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line.front() == '#') continue;
+    const std::optional<FilledLabel> label = FilledLabel::Read(line);
+    ASSERT_TRUE(label) << line;
+    labels.push_back(*label);
+  }
+  ASSERT_GT(labels.size(), 100u);
+  Object& canvas = Object::Create("filled");
+  canvas.Add<Canvas>();
+  const Language before = LanguageSetting::GetLanguage();
+  LanguageTexts english(Language::English);
+  for (const Language language : EnumValues<Language>()) {
+    if (language == Language::None) continue;
+    SCOPED_TRACE(EnumName(language));
+    LanguageTexts texts(language);
+    for (const FilledLabel& filled : labels) {
+      Object& object = InstantiateXml(Format(R"(<Text size="{0} {1}"/>)", filled.Size.x, filled.Size.y), &canvas);
+      Text& label = *object.Get<Text>();
+      filled.Shape(label);
+      label.SetText(texts.TextOf(filled.Key));
+      object.Rect().UpdateLayout();
+      const std::string name = filled.Path + " " + filled.Key + " ";
+      EXPECT_FALSE(label.Overflows()) << name << "overflows its box: " << label.VisibleText();
+      EXPECT_EQ(WhereALineBreaksAWord(label, EnglishWords(english.TextOf(filled.Key))), std::nullopt) << name;
+    }
+    canvas.DestroyChildren();
   }
   LanguageSetting::SetLanguage(before);
   Get<LocalizationTextDefineModel>().Reload();

@@ -61,6 +61,7 @@ class Text : public Graphic {
   float FontSize() const { return fontSize_; }
   void SetFontSize(float size);
   // How far it may shrink; not at all if this is the font size or more.
+  float MinFontSize() const { return minFontSize_; }
   void SetMinFontSize(float size);
   // Shrinks with the group's other labels.
   void JoinSizeGroup(std::shared_ptr<TextSizeGroup> group);
@@ -72,10 +73,14 @@ class Text : public Graphic {
   void SetAlignment(Vec2 alignment);
 
   // Without wrapping, only line feeds end a line.
+  bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap);
   // Ends in "…" what doesn't fit even at the smallest size.
+  bool Ellipsis() const { return ellipsis_; }
   void SetEllipsis(bool ellipsis);
   // Lets the text run past its rectangle that way: it then neither shrinks for it nor counts as overflowing.
+  bool VerticalOverflow() const { return verticalOverflow_; }
+  bool HorizontalOverflow() const { return horizontalOverflow_; }
   void SetVerticalOverflow(bool overflow);
   void SetHorizontalOverflow(bool overflow);
 
