@@ -198,6 +198,26 @@ TEST_F(HeroScreensTest, ALevelUpTappedWhileTheLastIsUnsureIsNotSent) {
   EXPECT_EQ(Hero(kBrannoch).Lv, before[0] + 1);
 }
 
+// So too a star-up: the evolution's page still shows the star of before, and a second tap is not sent.
+TEST_F(HeroScreensTest, AStarUpTappedWhileTheLastIsUnsureIsNotSent) {
+  Given("server state rich\nserver hero 10011 10 1000 3");
+  Open(kBrannoch);
+  Play("allow \"EvoLevelUpHero\"\nserver delay EvoLevelUpHero 20");
+  const auto calls = CallsDuring([&] {
+    Play(R"(tap evolve_tag
+            tap hero_detail/level_up
+            wait network_panel/confirm 30
+            tap network_panel/confirm
+            wait 1
+            expect hero_detail/stars/star count 3
+            tap hero_detail/level_up
+            wait toast/@WriteStillBeingChecked
+            wait 20
+            expect hero_detail/stars/star count 4)");
+  });
+  EXPECT_EQ(std::ranges::count(calls, "EvoLevelUpHero"), 1);
+}
+
 TEST_F(HeroScreensTest, EachPageOffersTheNextStepUntilTheLast) {
   Given("server state rich\nserver hero 10011 8 1000 3");
   const std::vector<int> before = Belongings();

@@ -326,6 +326,26 @@ expect no level_2/strip/buy
 server expect Player/PurchasePassLevel 1)");
 }
 
+// A level that the server sells only after the re-read: the road still offers it at the price of before, and a second
+// tap, which would buy the level after it at its own price, is not sent but told to wait.
+TEST_F(SeasonPassPanel, ALevelTappedWhileTheLastIsUnsureIsNotSent) {
+  Get<SeasonPassFacade>().ShowSeasonPassPanel();
+  Play(R"(wait level_2/strip/buy
+server delay Player/PurchasePassLevel 20
+tap level_2/strip/buy
+tap next_level/buy
+wait connection_failed 20
+tap confirm
+wait no connection_failed
+wait 1
+tap level_2/strip/buy
+tap next_level/buy
+wait toast/@WriteStillBeingChecked
+wait season_pass_panel/badge/number/"2" 30
+expect no level_2/strip/buy
+server expect Player/PurchasePassLevel 1)");
+}
+
 // The list keeps views only for the rows in sight, so that a long road opens as quickly as a short one; the frames
 // themselves are timed by the benchmark SeasonPassFrames.
 TEST_F(SeasonPassPanel, AHundredLevelsHaveViewsOnlyForTheRowsInSight) {
