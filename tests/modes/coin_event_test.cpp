@@ -105,8 +105,12 @@ TEST(LuckyWheel, ASlotChangesWithItsAwardAndNotWithItsChance) {
   }
 }
 
+struct CoinGame;
+
 class CoinEventInLobby : public LobbyTest {
  protected:
+  // With 100 coins, open at rest, its draw's answer to come so many seconds after the call.
+  void OpenWithCoins(const CoinGame& game, double drawnAfter);
   std::string In(double seconds) {
     return DateTimeConverter::ConvertDateTimeToServerFormat(
         Get<GameDateTimeRegulator>().GetAccuracyServerTime().AddSeconds(seconds));
@@ -209,37 +213,45 @@ TEST_F(CoinEventInLobby, ADrawnSlotBeyondTheWheelStillPaysAndRefreshes) {
           expect log "The wheel has no slot")");
 }
 
+// Each coin game: how it is set up and opened, where it draws, and how it shows a draw that the server did.
+struct CoinGame {
+  const char* setUp;
+  Callback<> open;
+  const char* panel;
+  const char* draw;
+  const char* call;
+  const char* coinsAfter;
+  const char* drawnAfter;
+};
+
+std::vector<CoinGame> CoinGames() {
+  return {
+      {"", [] { Get<LuckyWheelFacade>().OpenPanel(); }, "lucky_wheel", "lucky_wheel/draw", "DrawEventCoinAward", "90",
+       "expect lucky_wheel/until_bar/count \"1/10\""},
+      {"server country join 0", [] { Get<BetWheelFacade>().OpenPanel(); }, "bet_wheel", "bet_wheel/draw",
+       "DrawBetWheelAward", "95", "expect bet_wheel/draw enabled"},
+      {"server box-lottery draws 3", [] { Get<BoxLotteryFacade>().OpenPanel(); }, "box_lottery", "box_lottery/draw",
+       "DrawLittleMaryAward", "90", "expect box_lottery/progress/count \"4\"\nexpect box_lottery/box/tick"},
+      {"", [] { Get<PokingLotteryFacade>().OpenPanel(); }, "poking_lottery", "poking_card[4]", "DrawPokingLotteryAward",
+       "92", "expect poking_lottery/progress/count \"1\"\nexpect poking_card[4]/uncovered"},
+  };
+}
+
+void CoinEventInLobby::OpenWithCoins(const CoinGame& game, double drawnAfter) {
+  Play(Format("{0}\nserver balance EventCoin 100", game.setUp));
+  Restart();
+  game.open();
+  Play(Format("wait {0}\nwait 1\nallow \"{1}\"\nserver delay {1} {2}", game.panel, game.call, drawnAfter));
+}
+
 // A draw whose answer was lost while the server drew it: once the player has confirmed the connection panel, the open
 // game shows the coins that the server holds, and what was drawn, rather than the coins and the board of before the
 // draw. Nothing is sent again.
 TEST_F(CoinEventInLobby, ADrawWhoseAnswerWasLostShowsWhatTheServerHolds) {
-  struct Game {
-    const char* setUp;
-    Callback<> open;
-    const char* panel;
-    const char* draw;
-    const char* call;
-    const char* coinsAfter;
-    const char* drawnAfter;
-  };
-  for (const Game& game : {
-           Game{"", [this] { Get<LuckyWheelFacade>().OpenPanel(); }, "lucky_wheel", "lucky_wheel/draw",
-                "DrawEventCoinAward", "90", "expect lucky_wheel/until_bar/count \"1/10\""},
-           Game{"server country join 0", [this] { Get<BetWheelFacade>().OpenPanel(); }, "bet_wheel", "bet_wheel/draw",
-                "DrawBetWheelAward", "95", "expect bet_wheel/draw enabled"},
-           Game{"server box-lottery draws 3", [this] { Get<BoxLotteryFacade>().OpenPanel(); }, "box_lottery",
-                "box_lottery/draw", "DrawLittleMaryAward", "90",
-                "expect box_lottery/progress/count \"4\"\nexpect box_lottery/box/tick"},
-           Game{"", [this] { Get<PokingLotteryFacade>().OpenPanel(); }, "poking_lottery", "poking_card[4]",
-                "DrawPokingLotteryAward", "92",
-                "expect poking_lottery/progress/count \"1\"\nexpect poking_card[4]/uncovered"},
-       }) {
+  for (const CoinGame& game : CoinGames()) {
     SCOPED_TRACE(game.panel);
-    Play(Format("{0}\nserver balance EventCoin 100", game.setUp));
-    Restart();
-    game.open();
-    Play(Format("wait {0}\nwait 1\nexpect {0}/coins/label \"100\"\nallow \"{1}\"\nserver delay {1} 16", game.panel,
-                game.call));
+    OpenWithCoins(game, 16);
+    Play(Format("expect {0}/coins/label \"100\"", game.panel));
     const auto calls = CallsDuring([&] {
       Play(Format("tap {0}\nwait network_panel/confirm 30\nwait 2\ntap network_panel/confirm\nwait 3", game.draw));
     });
@@ -247,6 +259,30 @@ TEST_F(CoinEventInLobby, ADrawWhoseAnswerWasLostShowsWhatTheServerHolds) {
     // Each game's fault told apart from the others'.
     EXPECT_NO_THROW(Play(Format("expect {0}/coins/label \"{1}\"\n{2}\ntap {0}/exit\nwait no {0}", game.panel,
                                 game.coinsAfter, game.drawnAfter)));
+  }
+}
+
+// A draw that the server does only after the re-read: the game still shows the coins of before, and a second draw
+// under them is not sent but told to wait; the next re-read shows what the first took.
+TEST_F(CoinEventInLobby, ADrawTappedWhileTheLastIsUnsureIsNotSent) {
+  for (const CoinGame& game : CoinGames()) {
+    SCOPED_TRACE(game.panel);
+    OpenWithCoins(game, 20);
+    const auto calls = CallsDuring([&] {
+      Play(Format(R"(tap {0}
+                     wait network_panel/confirm 30
+                     tap network_panel/confirm
+                     wait no network_panel/confirm
+                     wait 1
+                     expect {1}/coins/label "100"
+                     tap {0}
+                     wait toast/@WriteStillBeingChecked
+                     wait 20
+                     expect {1}/coins/label "{2}")",
+                  game.draw, game.panel, game.coinsAfter));
+    });
+    EXPECT_EQ(std::ranges::count_if(calls, [&](const std::string& path) { return path.ends_with(game.call); }), 1);
+    Play(Format("tap {0}/exit\nwait no {0}", game.panel));
   }
 }
 
