@@ -185,7 +185,8 @@ std::string Parted(std::string_view text) {
 }
 
 // Thai parts where its own segmenter finds two words, which knows ว่างเปล่า where ICU's dictionary splits it, and
-// never between a prefix that makes a noun and its word, or between "per" and the word that it counts by.
+// never between a prefix that makes a noun and its word, between "per" and the word that it counts by, or between a
+// state and the "still" that says it goes on.
 TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
   struct Case {
     std::string_view Text, Parted;
@@ -195,6 +196,7 @@ TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
       {"สงครามกิลด์", "สงคราม|กิลด์"},
       {"การเชื่อมต่อขาดหาย", "การเชื่อม|ต่อ|ขาด|หาย"},
       {"ใช้มนตราได้รอบละครั้งเท่านั้น", "ใช้|มน|ตรา|ได้|รอบละ|ครั้ง|เท่านั้น"},
+      {"ระหว่างที่เกมปิดอยู่", "ระหว่าง|ที่|เกม|ปิดอยู่"},
       {"ฮีโร่ 3 ตัว", "ฮีโร่ |3 |ตัว"},
   };
   for (const auto& [text, parted] : cases) EXPECT_EQ(Parted(text), parted);
