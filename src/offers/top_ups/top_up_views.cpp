@@ -32,8 +32,10 @@ void FirstTopUpPanelView::SetUpHook_() {
   Hide();
 }
 
+// Above the Claim buttons the rule says that the purchase is made; before it, what makes it.
 void FirstTopUpPanelView::SetClaimBtnsActive(bool active) {
   for (const Handle<UIButtonView>& claim : claim_) claim->GetObject().SetActive(active);
+  rule_->SetTextByKey(active ? "FirstTopUpRuleClaim" : "FirstTopUpRule");
 }
 
 void FirstTopUpPanelView::SetHeroes(const std::vector<Sprite>& portraits, const std::vector<std::string>& names) {

@@ -50,6 +50,7 @@ class FirstTopUpPanelView : public UIViewBase {
 
   Child<UIButtonView> close_{this, "close"};
   Child<UIButtonView> goToStore_{this, "store"};
+  Child<UITextView> rule_{this, "rule"};
   Children<UIButtonView> claim_{this, "claim"};
   Children<UIButtonView> preview_{this, "preview"};
   Children<Image> portraits_{this, "portrait"};
