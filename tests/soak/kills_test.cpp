@@ -337,7 +337,14 @@ class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsign
     const auto isInLobby = [] { return !FindWidgets("lobby_hero").empty() || FindRise(); };
     ASSERT_TRUE(driver_.WaitUntil(isInLobby)) << DescribeScreen();
     ConfirmRises();
-    Play("wait lobby_hero\nwait 1\nif reward_list tap reward_list/confirm");
+    // A battle that the server ended while the game was gone is told among the first entry's pop-ups, before the
+    // rewards that were not seen.
+    Play(R"(wait lobby_hero
+wait no loading_page
+wait 1
+if missed_result/exit tap missed_result/exit
+wait no missed_result
+if reward_list tap reward_list/confirm)");
     driver_.RunFile(JourneyPath("parts/settle-in-lobby.drive"));
     // Once the pop-ups are over, the start tells of a payment that a kill left delivered unheard, with what it gave,
     // and of one that waits for the restore.
