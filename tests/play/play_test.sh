@@ -3,7 +3,8 @@
 # programs built.
 #   killed-game  a game killed, or sent a SIGTERM, leaves the local server running, and ./play says how to go on;
 #                the next ./play plays against that server and ends it with its game.
-#   second-game  a second ./play on the same folder leaves the first game's server to it.
+#   second-game  a second ./play on the same folder leaves the first game's server to it, and once the first is
+#                closed, starts a server of its own for its game to go on with.
 #   other-folder a server left running on another folder is named, with how to end it.
 set -euo pipefail
 case=$1
@@ -80,11 +81,31 @@ case $case in
     grep -q "already running" "$work/second.out" || fail "the second ./play never said that a game was running"
     kill -0 "$first_game" 2>/dev/null || fail "the first game ended under the second"
     [[ $(server_of folder) == "$server" ]] || fail "the second ./play ended the first game's server"
-    # The first game, closed by its player (Ctrl-C), ends its server with it still.
+    # A second game left waiting in its window goes on once the first is closed by its player (Ctrl-C), whose server
+    # ends with it: the second ./play starts one of its own, which ends with its game.
+    "$root/play" --data-dir "$work/folder" >"$work/waiting.out" 2>&1 &
+    waiting_play=$!
+    waiting_game=
+    for _ in $(seq 600); do
+      waiting_game=$(games | grep -vx "$first_game" || true)
+      [[ -n $waiting_game ]] && break
+      sleep 0.1
+    done
+    [[ -n $waiting_game ]] || fail "the waiting game never started"
     kill -s INT "$first_game"
     wait "$play_pid" || fail "./play failed though its game was closed"
-    [[ -z $(server_of folder) ]] || fail "the first game's server outlived it"
-    echo "the second game left the first one's server alone, which ended with the first"
+    own=
+    for _ in $(seq 100); do
+      own=$(sed -n 's/.*a local server of its own (process \([0-9]*\)).*/\1/p' "$work/waiting.out")
+      [[ -n $own ]] && break
+      sleep 0.1
+    done
+    [[ -n $own ]] || fail "the waiting game was left without a server once the first was closed"
+    [[ $(server_of folder) == "$own" ]] || fail "the server that the waiting ./play told is not the folder's"
+    kill -s INT "$waiting_game"
+    wait "$waiting_play" || fail "the waiting ./play failed though its game was closed"
+    [[ -z $(server_of folder) ]] || fail "the waiting game's server outlived it"
+    echo "the second game left the first one's server alone, and went on against its own once the first was closed"
     ;;
   other-folder)
     start_play left left
