@@ -5,7 +5,8 @@
 #                the next ./play plays against that server and ends it with its game.
 #   second-game  a second ./play on the same folder leaves the first game's server to it, and once the first is
 #                closed, starts a server of its own for its game to go on with.
-#   other-folder a server left running on another folder is named, with how to end it.
+#   other-folder a server left running on another folder is named, with how to end it; one whose game runs, with
+#                that game to close.
 set -euo pipefail
 case=$1
 export ZANDREL_PLAY_BIN=$2 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -109,6 +110,13 @@ case $case in
     ;;
   other-folder)
     start_play left left
+    # While its game plays, the server is that game's, which is not to be ended under it.
+    status=0
+    "$root/play" --data-dir "$work/other" --headless 30 >"$work/other-running.out" 2>&1 || status=$?
+    ((status != 0)) || fail "./play on another folder ended well under a server that holds its port"
+    grep -q "the game that is running with $work/left" "$work/other-running.out" ||
+      fail "./play never named the game whose server holds its port"
+    ! grep -q "kill " "$work/other-running.out" || fail "./play said to end the server of a game that runs"
     kill -s KILL "$game_pid"
     wait "$play_pid" || true
     server=$(server_of left)
@@ -120,7 +128,7 @@ case $case in
     grep -q "kill $server" "$work/other.out" || fail "./play never said how to end that server"
     grep -q "./play --data-dir $work/left" "$work/other.out" || fail "./play never said how to play against that server"
     [[ $(server_of left) == "$server" ]] || fail "the server left running was ended"
-    echo "./play on another folder named the server left running and how to end it"
+    echo "./play on another folder named the game that holds its port, then the server left running and how to end it"
     ;;
   *)
     echo "unknown case $case" >&2
