@@ -104,6 +104,17 @@ constexpr Told kTold[] = {
     {"effects/LevelUp", "rise", "@MasterLevelUp @MasterLevelUpGetTalentPoint @DeckHeroLevelUp", true},
     {"effects/CardUp", "rise", "@ChestOpenCanBeUpgraded @ChestHeroExpFull @ChestHeroExpHighest @ChestHeroLvHighest",
      true},
+    // A currency gained, by its icon; a currency of no clip of its own, as evolution coins, gains the coins' clip.
+    {"effects/GetCoin", "currency gained",
+     "currency/credit currency/credit-stack currency/credit-pile currency/evo-coin currency/evo-coin-stack "
+     "currency/evo-coin-pile currency/voucher"},
+    {"effects/GetDiamond", "currency gained",
+     "currency/diamond currency/diamond-stack currency/diamond-pile currency/paid-diamond"},
+    {"effects/GetEventCoin", "currency gained",
+     "currency/event-coin currency/event-coin-2 currency/country-event-coin"},
+    {"effects/GetMateria", "currency gained", "currency/materia"},
+    {"effects/GetSkinCoin", "currency gained", "currency/skin-coin"},
+    {"effects/GetHonorCoin", "currency gained", "currency/honor-coin"},
     // The contest's season: its start's fanfare over the start, its end's over the season's result.
     {"effects/ContestBattleStart", "contest season", "@RankedMatchMatchBegins"},
     {"effects/ContestBattleEnd", "contest season", "@RankedMatchFinish @RankedMatchYourRanking"},

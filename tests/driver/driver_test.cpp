@@ -382,6 +382,10 @@ TEST_F(DrivingTest, ASoundTellsWhatTheScreenShows) {
        texts({"RankedMatchFinish"}),
        "contest season of effects/ContestBattleEnd"},
       {{.Clip = "effects/HonorShopBuy_2"}, texts({"HonorStoreTitle"}), ""},
+      // A currency gained sounds as its own: the reward's coins nearest, not the bar's diamonds behind.
+      {{.Clip = "effects/GetCoin"}, {{{}, {"currency/credit-stack"}}, {{}, {"currency/diamond"}}}, ""},
+      {{.Clip = "effects/GetCoin"}, {{{}, {"currency/evo-coin:gold"}}}, ""},
+      {{.Clip = "effects/GetDiamond"}, {{{}, {"currency/credit-pile"}}}, "the currency gained of effects/GetCoin"},
       {{.Clip = "effects/GuildShop_1"}, texts({"HonorStoreTitle"}), "the store of effects/HonorShop_1"},
       {{.Clip = "voices/OpenInfo_0", .Entry = "hero 10011"}, {{{"Brannoch"}, {}}}, ""},
       {{.Clip = "voices/Idle1_1", .Entry = "hero 10012"}, {{{"Theron"}, {}}}, ""},
