@@ -185,8 +185,8 @@ std::string Parted(std::string_view text) {
 }
 
 // Thai parts where its own segmenter finds two words, which knows ว่างเปล่า where ICU's dictionary splits it, and
-// never between a prefix that makes a noun and its word, between "per" and the word that it counts by, or between a
-// state and the "still" that says it goes on.
+// never between a prefix that makes a noun and its word, between "some" or "per" and the word that it counts by, or
+// between a state and the "still" that says it goes on.
 TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
   struct Case {
     std::string_view Text, Parted;
@@ -197,6 +197,7 @@ TEST(TextLayout, ThaiBreaksBetweenTheWordsOfItsSegmenter) {
       {"การเชื่อมต่อขาดหาย", "การเชื่อม|ต่อ|ขาด|หาย"},
       {"ใช้มนตราได้รอบละครั้งเท่านั้น", "ใช้|มน|ตรา|ได้|รอบละ|ครั้ง|เท่านั้น"},
       {"ระหว่างที่เกมปิดอยู่", "ระหว่าง|ที่|เกม|ปิดอยู่"},
+      {"ซึ่งให้บางส่วนของสิ่งที่", "ซึ่ง|ให้|บางส่วน|ของ|สิ่ง|ที่"},
       {"ฮีโร่ 3 ตัว", "ฮีโร่ |3 |ตัว"},
   };
   for (const auto& [text, parted] : cases) EXPECT_EQ(Parted(text), parted);

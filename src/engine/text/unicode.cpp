@@ -175,10 +175,11 @@ bool EndsTheLetterBefore(char32_t character) {
 
 bool IsThai(char32_t character) { return character >= U'\u0E00' && character <= U'\u0E7F'; }
 
-// The prefixes that make a noun of the word after them (การ, ความ), and the words that bind to the word before them:
-// "each", "per" (รอบละครั้ง, once a round) and the "still", "-ing" of a state or a deed going on (ปิดอยู่, closed;
-// รออยู่, waiting): a line parts neither from its word.
-bool BindsToTheNextThaiWord(std::u32string_view word) { return word == U"การ" || word == U"ความ"; }
+// The words that bind to the word after them: the prefixes that make a noun of it (การ, ความ) and "some" before what
+// it counts (บางส่วน, some of it; บางรายการ, some items). And those that bind to the word before them: "each", "per"
+// (รอบละครั้ง, once a round) and the "still", "-ing" of a state or a deed going on (ปิดอยู่, closed; รออยู่, waiting).
+// A line parts none of them from its word.
+bool BindsToTheNextThaiWord(std::u32string_view word) { return word == U"การ" || word == U"ความ" || word == U"บาง"; }
 bool BindsToTheThaiWordBefore(std::u32string_view word) { return word == U"ละ" || word == U"อยู่"; }
 
 // Inside a run of Thai letters a line breaks between the words that Thai's segmenter finds, never between a word and
