@@ -4632,12 +4632,16 @@ void ControlWalker::Shot_(const std::string& control) {
 
 void ControlWalker::ReadEntryFigures_(std::vector<std::string>& faults) {
   const std::vector<std::string> answers = figures_.Answers();
-  std::vector<std::string> found = FiguresAgainstEntries(
-      ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); }), answers, IdsOfTableTexts());
+  const std::vector<ShownLabel> shown = ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); });
+  std::vector<std::string> found = FiguresAgainstEntries(shown, answers, IdsOfTableTexts());
   // What the reward flow shows of what a deed gave, over whichever screen it stands, is that entry's too: a card won
   // shows its own level. It shows one thing at a time, so a card's name there, as a hero's, names that card's entry.
   std::ranges::move(FiguresAgainstEntries(ShownLabelsOf(IsInRewardFlow), answers, IdsOfTableCells()),
                     std::back_inserter(found));
+  // Of the pictures, those of what they stand for: not the interface's own, as an upgrade's arrow greyed on a card.
+  std::vector<ShownPicture> pictures = ShownPicturesOf([this](const std::string& path) { return IsInScope_(path); });
+  std::erase_if(pictures, [](const ShownPicture& picture) { return IsInterfacePicture(picture.Sprite); });
+  std::ranges::move(GreyedAgainstEntries(pictures, shown, answers, IdsOfTableCells()), std::back_inserter(found));
   for (std::string& fault : found) {
     // A card in sight at several taps is told once.
     if (entryFaults_.insert(fault).second) faults.push_back(std::move(fault));

@@ -906,6 +906,56 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
   }
 }
 
+// A picture greyed as what the player lacks is one that its card's entry lacks: three arcanes named by the tables'
+// titles of their ids, the first two owned, the third not yet found, and their tiles greyed each as its entry says or
+// the other way, as the last answer tells them, beside avatars of the same ids, which their cards don't name. A claimed
+// award greyed beside its title, whose entry's IsClaimed tells no having, holds nothing.
+TEST(ControlWalker, HoldsAPictureGreyedToWhatItsEntryLacks) {
+  const std::string arcanes = R"({"ArcaneStates":[{"ArcaneID":0,"Lv":3,"Owned":true},)"
+                              R"({"ArcaneID":1,"Lv":1,"Owned":true},{"ArcaneID":2,"Lv":1,"Owned":false}]})";
+  const std::string awards = R"({"Awards":[{"AwardID":7,"Title":"Gold Pile","IsClaimed":true}]})";
+  // What the arcanes were at the first start, before the player found any: the last answer tells.
+  const std::string first = R"({"ArcaneStates":[{"ArcaneID":0,"Lv":1,"Owned":false},)"
+                            R"({"ArcaneID":1,"Lv":1,"Owned":false},{"ArcaneID":2,"Lv":1,"Owned":false}]})";
+  // Avatars of the same ids, not yet unlocked, which an arcane's card doesn't name.
+  const std::string avatars = R"({"Avatars":[{"AvatarID":0,"IsUnlocked":false},{"AvatarID":1,"IsUnlocked":false}]})";
+  const IdsByText ids = {{"Lucky Draw", {0}}, {"War Cry", {1}}, {"Elixir of Life", {2}}};
+  const std::vector<ShownLabel> labels = {{"arcanes/slot[0]/arcane_name", "Lucky Draw"},
+                                          {"arcanes/slot[1]/arcane_name", "War Cry"},
+                                          {"arcanes/slot[2]/arcane_name", "Elixir of Life"},
+                                          {"awards/row/title", "Gold Pile"}};
+  const auto tiles = [](std::array<bool, 3> greyed) {
+    std::vector<ShownPicture> pictures;
+    for (int slot = 0; slot < 3; ++slot)
+      pictures.push_back({fmt::format("arcanes/slot[{}]/picture/icon", slot), "icon/crown:gold", greyed[slot]});
+    pictures.push_back({"awards/row/icon", "currency/coin", true});
+    return pictures;
+  };
+  const struct {
+    const char* What;
+    std::array<bool, 3> Greyed;
+    std::vector<const char*> Faults;
+  } cases[] = {
+      {"each as its entry says", {false, false, true}, {}},
+      {"the other way",
+       {true, true, false},
+       {"slot\\[0\\]/picture/icon is drawn greyed beside \"Lucky Draw\", whose entry's Owned tells that the player has "
+        "it",
+        "slot\\[1\\]/picture/icon is drawn greyed beside \"War Cry\", whose entry's Owned tells that the player has it",
+        "slot\\[2\\]/picture/icon is drawn bright beside \"Elixir of Life\", whose entry's Owned tells that the player "
+        "lacks it"}},
+      // Nothing greyed: what the screen draws bright says nothing of having.
+      {"none greyed", {false, false, false}, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.What);
+    std::vector<testing::Matcher<std::string>> faults;
+    for (const char* fault : each.Faults) faults.push_back(ContainsRegex(fault));
+    EXPECT_THAT(GreyedAgainstEntries(tiles(each.Greyed), labels, std::vector{first, arcanes, awards, avatars}, ids),
+                ElementsAreArray(faults));
+  }
+}
+
 // A mailbox's rows against the mails of its state's answer that are still to claim, each named by what another answer
 // holds of it: two gifts of one title, told apart by their awards, and the claimed mail left out.
 TEST(ControlWalker, ComparesAListWithTheEntriesThatItShowsJoinedToAnotherAnswer) {

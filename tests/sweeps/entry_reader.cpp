@@ -12,6 +12,7 @@
 #include "engine/input/hit_test.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "tests/sweeps/figure_reader.h"
 #include "ui/widgets/countdown.h"
@@ -315,26 +316,31 @@ void NameAgainstEntries(const ShownLabel& label, const std::vector<const Scalars
 
 }  // namespace
 
-std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown, std::span<const std::string> answers,
-                                               const IdsByText& ids) {
-  std::vector<Scalars> entries;
-  for (const std::string& answer : answers) {
-    std::vector<Scalars> read;
-    if (!ObjectScanner(answer, read).Value(nullptr, "")) continue;
-    for (Scalars& object : read) {
-      Unpack(object);
-      if (object.Holder) *object.Holder += entries.size();
-      for (std::size_t& held : object.Held) held += entries.size();
+namespace {
+
+// The objects of the answers, and the entries that a text names: those that hold it as a text of theirs, else, of a
+// text of the game's tables, those whose id is one that it stands for.
+class AnsweredEntries {
+ public:
+  AnsweredEntries(std::span<const std::string> answers, const IdsByText& ids) : ids_(ids) {
+    for (const std::string& answer : answers) {
+      std::vector<Scalars> read;
+      if (!ObjectScanner(answer, read).Value(nullptr, "")) continue;
+      for (Scalars& object : read) {
+        Unpack(object);
+        if (object.Holder) *object.Holder += entries_.size();
+        for (std::size_t& held : object.Held) held += entries_.size();
+      }
+      std::ranges::move(read, std::back_inserter(entries_));
     }
-    std::ranges::move(read, std::back_inserter(entries));
   }
-  // The entries that a text names: those that hold it as a text of theirs, else, of a text of the game's tables, those
-  // whose id is one that it stands for.
-  std::map<std::string, std::vector<const Scalars*>, std::less<>> namedBy;
-  const auto named = [&](const std::string& text) -> const std::vector<const Scalars*>& {
-    if (const auto known = namedBy.find(text); known != namedBy.end()) return known->second;
-    std::vector<const Scalars*>& found = namedBy[text];
-    for (const Scalars& entry : entries) {
+
+  const std::vector<Scalars>& All() const { return entries_; }
+
+  const std::vector<const Scalars*>& Named(const std::string& text) {
+    if (const auto known = namedBy_.find(text); known != namedBy_.end()) return known->second;
+    std::vector<const Scalars*>& found = namedBy_[text];
+    for (const Scalars& entry : entries_) {
       if (std::ranges::any_of(entry.Of,
                               [&](const auto& scalar) { return scalar.second.second && scalar.second.first == text; }))
         found.push_back(&entry);
@@ -342,17 +348,36 @@ std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown
     if (!found.empty()) return found;
     // A title names its id, as a challenge's; a sentence of the tables, as a tip, names none.
     constexpr std::size_t kTitle = 40;
-    const auto table = ids.find(text);
-    if (table == ids.end() || text.size() > kTitle || text.find_first_of(".;!?") != std::string::npos) return found;
-    for (const Scalars& entry : entries) {
+    const auto table = ids_.find(text);
+    if (table == ids_.end() || text.size() > kTitle || text.find_first_of(".;!?") != std::string::npos) return found;
+    for (const Scalars& entry : entries_) {
       const bool isOfId = std::ranges::any_of(entry.Of, [&](const auto& scalar) {
         const auto& [member, value] = scalar;
-        const bool isId = member.size() >= 2 && (member.ends_with("ID") || member.ends_with("Id")) && IsWhole(value);
-        return isId && table->second.contains(std::stoll(value.first));
+        return IsIdMember(member) && IsWhole(value) && table->second.contains(std::stoll(value.first));
       });
       if (isOfId) found.push_back(&entry);
     }
     return found;
+  }
+
+  static bool IsIdMember(std::string_view member) {
+    return member.size() >= 2 && (member.ends_with("ID") || member.ends_with("Id"));
+  }
+
+ private:
+  const IdsByText& ids_;
+  std::vector<Scalars> entries_;
+  std::map<std::string, std::vector<const Scalars*>, std::less<>> namedBy_;
+};
+
+}  // namespace
+
+std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown, std::span<const std::string> answers,
+                                               const IdsByText& ids) {
+  AnsweredEntries answered(answers, ids);
+  const std::vector<Scalars>& entries = answered.All();
+  const auto named = [&](const std::string& text) -> const std::vector<const Scalars*>& {
+    return answered.Named(text);
   };
   std::vector<std::string> faults;
   for (const ShownLabel& label : shown) {
@@ -523,13 +548,28 @@ std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown
   return faults;
 }
 
-std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string&)>& isInScope) {
-  std::vector<ShownLabel> shown;
+namespace {
+
+// Whether a yes or a no of an entry tells that the player has it, by its name's words: `Owned`, `IsUnlocked`; or that
+// the player lacks it: `IsLocked`. Nothing for any other, as a claim's `IsClaimed`, which a greyed award shows too.
+std::optional<bool> TellsHaving(std::string_view member) {
+  static const std::set<std::string, std::less<>> kHaving = {"owned",    "own",   "unlocked", "unlock",
+                                                             "obtained", "found", "collected"};
+  static const std::set<std::string, std::less<>> kLacking = {"locked", "lock"};
+  for (const std::string& word : WordsOf(member)) {
+    if (kHaving.contains(word)) return true;
+    if (kLacking.contains(word)) return false;
+  }
+  return std::nullopt;
+}
+
+// Each shown object in scope, by its path, in which a name that its parent holds more than once bears its place among
+// them, as "slot[1]/win/count".
+void ForEachShown(const std::function<bool(const std::string&)>& isInScope,
+                  const std::function<void(const Object&, const std::string&)>& visit) {
   const auto read = [&](const Object& object, const std::string& path, const auto& recurse) -> void {
     if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
-    if (const Text* label = object.Get<Text>();
-        label && label->IsRunning() && VisibleRect(object) && isInScope(object.Path()))
-      shown.push_back({path, label->VisibleText()});
+    if (VisibleRect(object) && isInScope(object.Path())) visit(object, path);
     std::map<std::string_view, int> seen;
     std::map<std::string_view, int> alike;
     for (const Object* child : object.Children()) {
@@ -543,6 +583,110 @@ std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string
     }
   };
   for (const Object* root : World::Current().Roots()) read(*root, root->Name(), read);
+}
+
+}  // namespace
+
+std::vector<std::string> GreyedAgainstEntries(std::span<const ShownPicture> pictures,
+                                              std::span<const ShownLabel> labels, std::span<const std::string> answers,
+                                              const IdsByText& ids) {
+  AnsweredEntries answered(answers, ids);
+  // Each picture with what its card's entry says of having it: the yes or no, and the member that tells it.
+  struct Read {
+    const ShownPicture* Picture;
+    std::string Name;
+    std::string Member;
+    bool Has = false;
+  };
+  std::vector<Read> reads;
+  std::map<std::set<std::pair<std::string, std::string>>, std::map<std::string, bool>> havingOf;
+  for (const ShownPicture& picture : pictures) {
+    const std::vector<std::string_view> parts = PartsOf(picture.Path);
+    // Its card: the nearest of what holds it that shows a name of entries, where that names entries of one id.
+    for (std::size_t holder = parts.size() - 1; holder-- > 0;) {
+      std::string card;
+      for (std::size_t part = 0; part <= holder; ++part) card += fmt::format("{}{}", part ? "/" : "", parts[part]);
+      std::set<std::string> names;
+      std::set<std::pair<std::string, std::string>> idsNamed;
+      for (const ShownLabel& label : labels) {
+        if (!label.Path.starts_with(card + "/") || !IsName(label.Text)) continue;
+        const std::vector<const Scalars*>& named = answered.Named(label.Text);
+        if (named.empty()) continue;
+        names.insert(label.Text);
+        for (const Scalars* entry : named) {
+          for (const auto& [member, value] : entry->Of) {
+            if (AnsweredEntries::IsIdMember(member) && IsWhole(value)) idsNamed.emplace(member, value.first);
+          }
+        }
+      }
+      if (names.empty()) continue;
+      if (names.size() > 1) break;
+      // Of those, the ids of the kind that the picture's path names, as an ArcaneID in the arcanes' dialog: not a
+      // hero's beside its skins.
+      std::set<std::string> pathWords;
+      for (const std::string_view part : parts) {
+        for (std::string& word : WordsOf(PartName(part))) pathWords.insert(std::move(word));
+      }
+      std::set<std::pair<std::string, std::string>> ofKind;
+      std::ranges::copy_if(idsNamed, std::inserter(ofKind, ofKind.end()), [&](const auto& id) {
+        return std::ranges::any_of(WordsOf(id.first),
+                                   [&](const std::string& word) { return word != "id" && pathWords.contains(word); });
+      });
+      // What the entries of those ids say of having it, as the last answer that holds each tells it.
+      auto [known, isNew] = havingOf.try_emplace(ofKind);
+      std::map<std::string, bool>& having = known->second;
+      for (const Scalars& entry : isNew ? answered.All() : std::span<const Scalars>()) {
+        const bool isOfId = std::ranges::any_of(ofKind, [&](const auto& id) {
+          const auto held = entry.Of.find(id.first);
+          return held != entry.Of.end() && held->second.first == id.second;
+        });
+        if (!isOfId) continue;
+        for (const auto& [member, value] : entry.Of) {
+          const std::optional<bool> tells = TellsHaving(member);
+          if (!tells || value.second || (value.first != "true" && value.first != "false")) continue;
+          having[member] = (value.first == "true") == *tells;
+        }
+      }
+      if (having.size() == 1)
+        reads.push_back({&picture, *names.begin(), having.begin()->first, having.begin()->second});
+      break;
+    }
+  }
+  // A picture greyed as what the player lacks is one that its entry lacks; one drawn bright, where the screen greys
+  // others whose entries tell it by the same member, one that its entry has.
+  std::vector<std::string> faults;
+  for (const Read& read : reads) {
+    const bool greysItsKind = std::ranges::any_of(
+        reads, [&](const Read& other) { return other.Member == read.Member && other.Picture->IsGreyed; });
+    if (read.Picture->IsGreyed == read.Has && (read.Picture->IsGreyed || greysItsKind)) {
+      faults.push_back(fmt::format(
+          "{} is drawn {} beside \"{}\", whose entry's {} tells that the player {} it: a picture greyed is what the "
+          "player lacks",
+          read.Picture->Path, read.Picture->IsGreyed ? "greyed" : "bright", read.Name, read.Member,
+          read.Has ? "has" : "lacks"));
+    }
+  }
+  return faults;
+}
+
+std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string&)>& isInScope) {
+  std::vector<ShownLabel> shown;
+  ForEachShown(isInScope, [&](const Object& object, const std::string& path) {
+    if (const Text* label = object.Get<Text>(); label && label->IsRunning())
+      shown.push_back({path, label->VisibleText()});
+  });
+  return shown;
+}
+
+std::vector<ShownPicture> ShownPicturesOf(const std::function<bool(const std::string&)>& isInScope) {
+  std::vector<ShownPicture> shown;
+  ForEachShown(isInScope, [&](const Object& object, const std::string& path) {
+    const Image* image = object.Get<Image>();
+    if (!image || !image->IsRunning() || !image->GetSprite()) return;
+    bool isGreyed = false;
+    for (const Object* at = &object; at && !isGreyed; at = at->Parent()) isGreyed = at->IsGreyed();
+    shown.push_back({path, image->GetSprite().Key(), isGreyed});
+  });
   return shown;
 }
 

@@ -35,4 +35,25 @@ std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown
 // The labels shown under the roots, whose paths `isInScope` takes, as FiguresAgainstEntries reads them.
 std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string&)>& isInScope);
 
+// A picture shown, by its path as a label's, with its sprite's key and whether it is drawn greyed, itself or by what
+// holds it.
+struct ShownPicture {
+  std::string Path;
+  std::string Sprite;
+  bool IsGreyed = false;
+};
+
+// The pictures shown whose paths `isInScope` takes.
+std::vector<ShownPicture> ShownPicturesOf(const std::function<bool(const std::string&)>& isInScope);
+
+// A picture of what it stands for, drawn greyed as what the player lacks, as an arcane not yet found, is one that its
+// card's entry lacks: the card is the nearest of what holds it that shows a name of entries, as FiguresAgainstEntries
+// finds it, and the entries of its id, of a kind that the picture's path names, as an ArcaneID among the arcanes, tell
+// it by a yes or a no whose name says having or lacking, as `Owned` or `IsLocked`, as the last answer that holds it
+// tells. Where the screen greys others that their entries tell so, one drawn bright is one that its entry has. A fault
+// for each that is drawn the other way.
+std::vector<std::string> GreyedAgainstEntries(std::span<const ShownPicture> pictures,
+                                              std::span<const ShownLabel> labels, std::span<const std::string> answers,
+                                              const IdsByText& ids = {});
+
 }  // namespace zandrel
