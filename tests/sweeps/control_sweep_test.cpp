@@ -517,6 +517,7 @@ const Row kRows[] = {
     {"war", L, "guild war map", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_0"},
     {"war", L, "guild war map", "the next season's war, strongholds taken", kWarNextSeasonFought, kWarMap1 + WarBegun(1) + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_1"},
     {"war", S, "guild war stronghold", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
+    {"war", L, "stronghold runes", "three on offer", "server balance Diamond 10", "runes 3\nwait select_runes/rune_option[2]", "select_runes", "", "confirm"},
     {"war", L, "guild war stronghold", "war, one that takes runes", kWar + "\nserver clock 1d", kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[1]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]"},
     {"war", L, "guild war stronghold", "war, the guild ready since the truce", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]", "guild_war_stronghold", "tabs/tab[0] slot_button[0]", "start"},
     {"war", L, "guild war result", "a stronghold battle won", kWarReady, kWarMap + kWarBegun + "tap guild_war_area_0/stronghold[0]\nwait guild_war_stronghold/team_slot[0]\n" + kStrongholdFought, "guild_war_game_result", "", "commit"},

@@ -2295,6 +2295,65 @@ ControlWalker::~ControlWalker() {
   Mixer::OnAnyPlayed = {};
 }
 
+namespace {
+
+// The panel or dialog that a control stands in, by its path; empty for one that stands in none, as a page's.
+std::string PanelOf(const Object& control) {
+  for (const Object* at = control.Parent(); at; at = at->Parent()) {
+    if (IsPanel(*at)) return at->Path();
+  }
+  return "";
+}
+
+// The words that a control's face reads, its own labels' but figures, as "Take" and "Free" on a New Offer.
+std::set<std::string> FaceOf(const Object& control) {
+  std::set<std::string> face;
+  ForEachOwnPart(control, [&](const Object& part) {
+    const auto* label = part.Get<Text>();
+    if (!label || !label->IsRunning() || !IsShown(part)) return;
+    const std::string text = Trim(label->VisibleText());
+    if (!IsBlank(text) && !LoneFigure(text) && WithoutTimes(text) == text) face.insert(text);
+  });
+  return face;
+}
+
+// What a call does, by the first word of its name: "Select" of SelectStrongholdDeckRune, "Claim" of ClaimQuestTask.
+std::string VerbOf(std::string_view call) {
+  std::size_t end = 1;
+  while (end < call.size() && std::islower(static_cast<unsigned char>(call[end]))) ++end;
+  return std::string(call.substr(0, end));
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> LabelsAgainstDeeds(std::span<const LabelledDeed> deeds) {
+  // By panel and by a word that faces read, the controls that read it.
+  std::map<std::pair<std::string, std::string>, std::vector<const LabelledDeed*>> alike;
+  for (const LabelledDeed& deed : deeds) {
+    for (const std::string& text : deed.Face) alike[{deed.Panel, text}].push_back(&deed);
+  }
+  std::vector<std::pair<std::string, std::string>> faults;
+  std::set<std::string> faulted;
+  for (const auto& [where, reading] : alike) {
+    std::map<std::string, int> byVerb;
+    for (const LabelledDeed* deed : reading) ++byVerb[VerbOf(deed->Call)];
+    if (byVerb.size() < 2) continue;
+    const int most = std::ranges::max(byVerb | std::views::values);
+    const bool isOneMost = std::ranges::count(byVerb | std::views::values, most) == 1;
+    for (const LabelledDeed* deed : reading) {
+      if (isOneMost && byVerb[VerbOf(deed->Call)] == most) continue;
+      if (!faulted.insert(deed->Name).second) continue;
+      const LabelledDeed* other = *std::ranges::find_if(
+          reading, [&](const LabelledDeed* each) { return VerbOf(each->Call) != VerbOf(deed->Call); });
+      faults.emplace_back(deed->Name,
+                          fmt::format("it reads \"{}\" as {} does beside it, yet its tap sent {} where that one's sent "
+                                      "{}: a label tells its control's deed apart from its neighbours'",
+                                      where.second, other->Name, deed->Call, other->Call));
+    }
+  }
+  return faults;
+}
+
 void ControlWalker::Walk() {
   if (screen_.Only.empty()) record_.CountState();
   // The pictures of this state's last sweep, which may have tapped other controls.
@@ -2350,6 +2409,7 @@ void ControlWalker::Walk() {
   } catch (const DriverError& error) {
     record_.Fault(screen_, "(coming back)", error.what());
   }
+  for (const auto& [control, fault] : LabelsAgainstDeeds(labelledDeeds_)) record_.Fault(screen_, control, fault);
   try {
     if (!screen_.Cyclers.empty()) StepCyclers_();
   } catch (const DriverError& error) {
@@ -2575,6 +2635,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::vector<std::string> tabs = TabsBeside(*widget);
   // The question that it leaves, if it is a way out of one.
   const std::string question = QuestionOf(*widget);
+  LabelledDeed labelled{.Name = name, .Panel = PanelOf(*widget), .Face = FaceOf(*widget)};
   const bool isStripTab = StripOf(*widget) != nullptr;
   // A tab lights itself among its strip's, which the page that it names is checked by.
   const bool isSwitch = !isStripTab && IsSwitch(*widget);
@@ -2735,6 +2796,13 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const bool happened = !changes.empty() || !changesOf(soon, false).empty() || (!calls.empty() && tabs.empty()) ||
                         after.Urls != before.Urls || after.Clipboard != before.Clipboard || after.Focus != before.Focus;
   causedAfter_.reset();
+  if (const auto write = std::ranges::find_if(
+          calls_.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls_.end(),
+          [&](const Call& call) { return call.Cause > tappedAfter && call.Writes && !IsReport(call.Path); });
+      write != calls_.end() && !labelled.Panel.empty() && !labelled.Face.empty()) {
+    labelled.Call = write->Path;
+    labelledDeeds_.push_back(std::move(labelled));
+  }
   CheckHeard_(control, name, before, after, openedPaths);
   CheckDrawnAsOpened_(control, name, before, after, openedPaths);
   CheckFiguresAsOpened_(control, name, before, after, openedPaths);

@@ -245,6 +245,21 @@ class SweepRecord {
   int sampled_ = 0;
 };
 
+// A control tapped, as the record names it, with the panel that it stands in, the words that its face reads and the
+// first call that its tap wrote.
+struct LabelledDeed {
+  std::string Name;
+  std::string Panel;
+  std::set<std::string> Face;
+  std::string Call;
+};
+
+// Controls of one panel that read one word do one kind of deed: of those whose taps wrote, by calls of one verb, the
+// first word of the call's name, as the quests' claims by ClaimQuestTask and ClaimQuestChest. One of another verb than
+// most of them, as a New Offer that reads "Take" beside three Takes, fails; where no verb is most, each does. By the
+// control's name, each fault.
+std::vector<std::pair<std::string, std::string>> LabelsAgainstDeeds(std::span<const LabelledDeed> deeds);
+
 class ControlWalker {
  public:
   ControlWalker(Driver& driver, const SweepScreen& screen, SweepRecord& record);
@@ -549,6 +564,8 @@ class ControlWalker {
   const SweepScreen& screen_;
   SweepRecord& record_;
   int shots_ = 0;
+  // The controls of the state whose taps wrote, with what they read, held together once all are tapped.
+  std::vector<LabelledDeed> labelledDeeds_;
   // The calls that went out, and the last answer to each path.
   std::vector<Call> calls_;
   std::map<std::string, std::pair<std::size_t, std::string>, std::less<>> answers_;  // By call: its number, its body.

@@ -906,6 +906,48 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
   }
 }
 
+// Controls of one panel that read one word do one kind of deed, by the verb of the call that their taps write: a New
+// Offer that reads "Take" beside the three Takes of the runes on offer fails; the quests' claims of a task and of a
+// chest, one word of one verb, pass, as do two words alike in two panels; of two alone, each fails.
+TEST(ControlWalker, HoldsALabelToTheDeedOfItsNeighboursThatReadIt) {
+  const auto take = [](int option) {
+    return LabelledDeed{
+        fmt::format("options/option[{}]/confirm", option), "runes", {"Take"}, "SelectStrongholdDeckRune"};
+  };
+  const struct {
+    const char* What;
+    std::vector<LabelledDeed> Deeds;
+    std::vector<std::string> Faulted;
+  } cases[] = {
+      {"a New Offer of its own word",
+       {take(0), take(1), take(2), {"refresh", "runes", {"New Offer", "Free"}, "RefreshStrongholdDeckRunes"}},
+       {}},
+      {"a New Offer that reads as its neighbours",
+       {take(0), take(1), take(2), {"refresh", "runes", {"Take", "Free"}, "RefreshStrongholdDeckRunes"}},
+       {"refresh"}},
+      {"claims of two calls of one verb",
+       {{"tasks/row/claim", "quests", {"Claim"}, "ClaimQuestTask"},
+        {"tasks/row/claim[1]", "quests", {"Claim"}, "ClaimQuestTask"},
+        {"chest/claim", "quests", {"Claim"}, "ClaimQuestChest"}},
+       {}},
+      {"one word in two panels",
+       {{"chest/open", "chests", {"Open"}, "OpenChest"}, {"gift/open", "gifts", {"Open"}, "ClaimGift"}},
+       {}},
+      {"two alone of one word",
+       {{"chest/open", "store", {"Open"}, "OpenChest"}, {"gift/open", "store", {"Open"}, "ClaimGift"}},
+       {"chest/open", "gift/open"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.What);
+    std::vector<std::string> faulted;
+    for (const auto& [control, fault] : LabelsAgainstDeeds(each.Deeds)) {
+      faulted.push_back(control);
+      EXPECT_THAT(fault, HasSubstr("a label tells its control's deed apart from its neighbours'"));
+    }
+    EXPECT_THAT(faulted, testing::UnorderedElementsAreArray(each.Faulted));
+  }
+}
+
 // A picture greyed as what the player lacks is one that its card's entry lacks: three arcanes named by the tables'
 // titles of their ids, the first two owned, the third not yet found, and their tiles greyed each as its entry says or
 // the other way, as the last answer tells them, beside avatars of the same ids, which their cards don't name. A claimed
