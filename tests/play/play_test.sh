@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./play as a player meets it, one case a run: `play_test.sh CASE PROGRAMS`, where PROGRAMS is the folder of the
 # programs built.
-#   killed-game  a game killed, or sent a SIGTERM, leaves the local server running, and ./play says how to go on;
-#                the next ./play plays against that server and ends it with its game.
+#   killed-game  a game killed, or sent a SIGTERM, itself or through ./play, leaves the local server running, and
+#                ./play says how to go on; the next ./play plays against that server and ends it with its game.
 #   second-game  a second ./play on the same folder leaves the first game's server to it, and once the first is
 #                closed, starts a server of its own for its game to go on with.
 #   other-folder a server left running on another folder is named, with how to end it; one whose game runs, with
@@ -54,23 +54,30 @@ server_of() { pgrep -f "zandrel-devserver --data-dir $work/$1/server" || true; }
 
 case $case in
   killed-game)
-    for signal in KILL TERM; do
-      start_play "$signal" "$signal"
-      kill -s "$signal" "$game_pid"
+    # A signal and whom it is sent to: the game, or ./play itself (TERM-PLAY), which passes it on to its game.
+    for round in KILL TERM TERM-PLAY; do
+      signal=${round%-PLAY}
+      start_play "$round" "$round"
+      if [[ $round == *-PLAY ]]; then kill -s "$signal" "$play_pid"; else kill -s "$signal" "$game_pid"; fi
+      for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      ! kill -0 "$game_pid" 2>/dev/null || fail "the game went on after a SIG$signal sent to ./play"
       status=0
       wait "$play_pid" || status=$?
       ((status != 0)) || fail "./play ended well though its game was sent a SIG$signal"
-      server=$(server_of "$signal")
+      server=$(server_of "$round")
       [[ -n $server ]] || fail "the server ended with the game sent a SIG$signal"
-      grep -q "run ./play again" "$work/$signal.out" || fail "./play never said how to go on after a SIG$signal"
-      [[ $signal == KILL ]] || grep -q "ended by a SIGTERM" "$work/$signal.out" || fail "./play never named the SIGTERM"
+      grep -q "run ./play again" "$work/$round.out" || fail "./play never said how to go on after a SIG$signal"
+      [[ $signal == KILL ]] || grep -q "ended by a SIGTERM" "$work/$round.out" || fail "./play never named the SIGTERM"
 
-      "$root/play" --data-dir "$work/$signal" --headless 30 >"$work/$signal-next.out" 2>&1 || true
-      grep -q "the last game left running (process $server)" "$work/$signal-next.out" ||
+      "$root/play" --data-dir "$work/$round" --headless 30 >"$work/$round-next.out" 2>&1 || true
+      grep -q "the last game left running (process $server)" "$work/$round-next.out" ||
         fail "the next ./play did not play against the server left running after a SIG$signal"
-      [[ -z $(server_of "$signal") ]] || fail "the server outlived a game that ended by itself"
+      [[ -z $(server_of "$round") ]] || fail "the server outlived a game that ended by itself"
     done
-    echo "the server outlived a killed game and one sent a SIGTERM, and ended with the next"
+    echo "the server outlived a killed game, one sent a SIGTERM and one whose ./play was, and ended with the next"
     ;;
   second-game)
     start_play folder first
