@@ -195,6 +195,16 @@ TEST_F(SavedSettings, ALinkWhoseAnswerCameTooLateShowsTheAccountLinked) {
           expect google/bound
           expect no account/facebook
           server expect BindAccountUserID 1)");
+  // Google's button, ticked, signs in again, and is told that the account is linked already: the server keeps one
+  // link, and no word says that signing in failed.
+  Play(R"(tap account/google
+          tap sandbox_sheet/succeed
+          wait simple_dialog/@BindingThirdPartyLinkedAlready
+          expect no @BindingThirdPartyFailed
+          expect simple_dialog "*Google*"
+          tap simple_dialog/confirm
+          expect google/bound
+          server expect BindAccountUserID 2)");
 }
 
 }  // namespace

@@ -4,12 +4,28 @@
 #include "app/model/device_id.h"
 #include "app/platform/sign_in_facade.h"
 #include "engine/app/device.h"
+#include "framework/localization/localization.h"
 #include "lobby/settings/settings_views.h"
 #include "net/protocols/account/login.h"
 #include "net/protocols/common/call_result.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
+namespace {
+
+// A sign-in service by its own name, the same in every language.
+const char* ServiceName(BindAccountType type) {
+  switch (type) {
+    case BindAccountType::Apple:
+      return "Apple";
+    case BindAccountType::FB:
+      return "Facebook";
+    default:
+      return "Google";
+  }
+}
+
+}  // namespace
 
 void PlayerDeleteAccountHandler::DoubleCheckDeleteAccount() {
   dialogs_->ShowDoubleCheckDialog(
@@ -70,6 +86,12 @@ void PlayerGameSettingAccountPresenter::Bind_(BindAccountType type, const std::s
   const std::string typeName(EnumName(type));
   bind_->Send({.DeviceID = deviceId_->GetDeviceID(), .UserID = userId, .AccountType = typeName},
               [this, type, typeName](const BindAccountUserIDResultPackage& answer) {
+                // The server keeps one link: signed in again with the service that the account is linked to, as
+                // by its ticked button, the account stays as it is, which is no failure.
+                if (answer.Result != CallResult::kSuccess && account_->GetBindType() == type) {
+                  return dialogs_->ShowSimpleDialog(
+                      {.Content = texts_->GetTextByKey("BindingThirdPartyLinkedAlready", ServiceName(type))});
+                }
                 if (answer.Result != CallResult::kSuccess) return ShowBindingFailed_();
                 account_->IsBindingThirdParty = true;
                 account_->AccountType = typeName;

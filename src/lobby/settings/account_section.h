@@ -8,6 +8,7 @@
 namespace zandrel {
 
 class AppleIDLoginTool;
+class LocalizationTextDefineModel;
 class FaceBookLoginTool;
 class GoogleLoginTool;
 class PlayerGameSettingAccountView;
@@ -52,6 +53,7 @@ class PlayerGameSettingAccountPresenter {
   Inject<AccountInfo> account_;
   Inject<DeviceIDParser> deviceId_;
   Inject<DialogObserver> dialogs_;
+  Inject<LocalizationTextDefineModel> texts_;
   Handle<PlayerGameSettingAccountView> view_;
 };
 
