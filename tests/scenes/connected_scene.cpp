@@ -9,6 +9,7 @@
 #include "net/connection/network_panel_view.h"
 #include "net/connection/network_procedure.h"
 #include "net/protocol_hooks.h"
+#include "net/unheard_writes.h"
 #include "ui/lobby_canvases.h"
 #include "ui/screen/screen_views.h"
 #include "ui/touch/touch_effects.h"
@@ -22,7 +23,11 @@ std::string FillMarks(std::string screen, std::initializer_list<std::pair<std::s
   return screen;
 }
 
-void ConnectedSceneLoop::OnUpdate(float deltaTime) { network_->OnUpdate(deltaTime); }
+// As the main scene does, the unheard writes are read again once the server is sure to have done them.
+void ConnectedSceneLoop::OnUpdate(float deltaTime) {
+  network_->OnUpdate(deltaTime);
+  unheardWrites_->OnUpdate(deltaTime);
+}
 
 void ConnectedSceneLoop::SetUpScreen_(std::string_view xml) {
   texts_->LoadLocalization();

@@ -24,6 +24,7 @@ class PlayerBehaviourBlock;
 class ProtocolHooks;
 class TouchScreenEFXContainerView;
 class TouchScreenEFXPresenter;
+class UnheardWrites;
 struct LobbySystemCanvasAttr;
 
 // Puts each part's xml at its mark, as "{rows}", in a screen's xml.
@@ -59,6 +60,7 @@ class ConnectedSceneLoop : public ISceneLoop {
   Inject<LocalizationTextDefineModel> texts_;
   Inject<NetworkPanelView> panel_;
   Inject<NetworkProcedure> network_;
+  Inject<UnheardWrites> unheardWrites_;
   Inject<ProtocolHooks> hooks_;
   Inject<CreateAccountCommand> createAccount_;
 };

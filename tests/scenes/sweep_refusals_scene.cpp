@@ -9,15 +9,21 @@
 // third's Cancel uploads too. A season pass level's claim, a call of the server's player area, tells the level
 // claimed whatever the answer. Two more Claim Alls, greyed while their call is on its way: the first sends it twice on
 // one tap, the second stays greyed after a refusal, until a start again. Where a write's answer went unheard, the
-// lists, the greyed Claim All and the first of two renames show what the server holds once it is read again. Each
+// lists, the greyed Claim All and the renames but the second show what the server holds once it is read again. Each
 // rename shows its price as the server asks it, "Free" for the first change of name; the second, read again only once
-// its answer comes, still reads "Free" after a lost answer, and a tap on it then pays 100 diamonds. Three more Claim
-// Alls: one sends its call again with another request, one hides itself while its call is on its way and stays hidden
-// after a refusal, one tells nothing at all when refused, and one lights its lamp whatever the answer, as a draw spins,
-// and tells nothing more when refused. A third list of friends, whose Remove tells "Friend removed" as it is tapped,
-// before the answer, and then the refusal. Two switches that let spectators in, by a call whose answer holds no
-// `Result`, so that the server turns it down by its status: the first tells so, the second tells it done whatever.
+// its answer comes, still reads "Free" after a lost answer, and a tap on it then pays 100 diamonds. The first and the
+// fourth wait while a rename's outcome is unsure; the third renames again then, and pays 100 under its "Free"; the
+// fourth shows its price again at the first re-read after its tap alone, which may come before the server renamed.
+// Three more Claim Alls: one sends its call again with another request, one hides itself while its call is on its way
+// and stays hidden after a refusal, one tells nothing at all when refused, and one lights its lamp whatever the answer,
+// as a draw spins, and tells nothing more when refused. A third list of friends, whose Remove tells "Friend removed" as
+// it is tapped, before the answer, and then the refusal. Two switches that let spectators in, by a call whose answer
+// holds no `Result`, so that the server turns it down by its status: the first tells so, the second tells it done
+// whatever.
 #include <fmt/format.h>
+
+#include <functional>
+#include <string>
 
 #include "driver/extension.h"
 #include "engine/scene/object.h"
@@ -72,6 +78,10 @@ constexpr std::string_view kScreen = R"(
       <Panel name="rename_stale" width="300">{rename_stale}</Panel>
     </Panel>
     <Panel layout="row" gap="12" height="80">
+      <Panel name="rename_eager" width="300">{rename_eager}</Panel>
+      <Panel name="rename_once" width="300">{rename_once}</Panel>
+    </Panel>
+    <Panel layout="row" gap="12" height="80">
       <Panel name="mail_twice" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
       <Panel name="mail_stuck" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
       <Panel name="mail_again" width="220"><Button name="claim" style="secondary" width="210" text="Claim All"/></Panel>
@@ -111,6 +121,18 @@ constexpr std::string_view kRename = R"(<Button name="button" style="secondary" 
         </Panel>
       </Button>)";
 
+// The renames: whether each waits while a rename's outcome is unsure, and which re-reads show its price again besides
+// its own answer.
+struct Rename {
+  std::string_view Name;
+  bool Waits;
+  enum class Shown { OnItsAnswer, AtEachReRead, AtTheFirstReRead } ShownAgain;
+};
+constexpr Rename kRenames[] = {{"rename", true, Rename::Shown::AtEachReRead},
+                               {"rename_stale", false, Rename::Shown::OnItsAnswer},
+                               {"rename_eager", false, Rename::Shown::AtEachReRead},
+                               {"rename_once", true, Rename::Shown::AtTheFirstReRead}};
+
 // The questions shown from the start, each of a Cancel and an OK that uploads.
 constexpr std::string_view kUploads[] = {"upload", "upload_late", "upload_writes"};
 
@@ -144,6 +166,8 @@ std::string Screen() {
                                           {"{uploads}", uploads},
                                           {"{rename}", std::string(kRename)},
                                           {"{rename_stale}", std::string(kRename)},
+                                          {"{rename_eager}", std::string(kRename)},
+                                          {"{rename_once}", std::string(kRename)},
                                           {"{question}", std::string(kQuestionDialog)}});
 }
 
@@ -153,21 +177,27 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     SetUpTouchedScreen_(Screen());
     LogIn_("sweep-refusals", [this](const auto&) {
       ShowFriends_();
-      ShowRenamePrices_(true);
+      ShowRenamePrices_([](const Rename&) { return true; });
     });
     unheard_->Name<DeleteFriendCommand, ClaimAllMailAwardCommand, ClaimPassAwardCommand, ModifyPlayerNameCommand,
                    SetAllowSpectateStateCommand>(UnheardReads(), [this] {
       ShowFriends_();
       detail::Adopt<UIButtonView>(*screen_->Find("mail_stuck/claim")).EnableButton();
       screen_->Find("mail_hidden/claim")->SetActive(true);
-      ShowRenamePrices_(false);
+      const int reRead = ++reReadsSinceRename_;
+      ShowRenamePrices_([reRead](const Rename& rename) {
+        return rename.ShownAgain == Rename::Shown::AtEachReRead ||
+               (rename.ShownAgain == Rename::Shown::AtTheFirstReRead && reRead == 1);
+      });
     });
-    for (const bool isStale : {false, true}) {
-      On_(isStale ? "rename_stale/button" : "rename/button", [this] {
+    for (const Rename& each : kRenames) {
+      On_(std::string(each.Name) + "/button", [this, waits = each.Waits] {
+        if (waits && unheard_->IsPending<ModifyPlayerNameCommand>()) return Note_("Checking the last change");
+        reReadsSinceRename_ = 0;
         rename_->Send({.Name = fmt::format("Sweeper{}", ++renames_)},
                       [this](const ModifyPlayerNameResultPackage& answer) {
                         if (answer.Result != CallResult::kSuccess) Note_("Not renamed");
-                        ShowRenamePrices_(true);
+                        ShowRenamePrices_([](const Rename&) { return true; });
                       });
       });
     }
@@ -298,15 +328,15 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
     noteLeft_ = kNoteSeconds;
   }
 
-  // Each rename's price as the server asks it; the second's only as its own answer comes, not after a lost one.
-  void ShowRenamePrices_(bool isStaleToo) {
-    getName_->Send({}, [this, isStaleToo](const GetPlayerNameResultPackage& answer) {
+  // The price of each rename that `isShown` picks, as the server asks it.
+  void ShowRenamePrices_(std::function<bool(const Rename&)> isShown) {
+    getName_->Send({}, [this, isShown = std::move(isShown)](const GetPlayerNameResultPackage& answer) {
       constexpr int kPrices[] = {0, 100, 200, 500};
       const int price =
           kPrices[std::min<std::size_t>(static_cast<std::size_t>(answer.ModifyCount), std::size(kPrices) - 1)];
-      for (const char* rename : {"rename", "rename_stale"}) {
-        if (!isStaleToo && rename == std::string_view("rename_stale")) continue;
-        Object& button = *screen_->Find(std::string(rename) + "/button");
+      for (const Rename& rename : kRenames) {
+        if (!isShown(rename)) continue;
+        Object& button = *screen_->Find(std::string(rename.Name) + "/button");
         button.Find("free")->SetActive(price == 0);
         button.Find("cost")->SetActive(price != 0);
         detail::Adopt<UITextView>(*button.Find("cost/amount")).SetLiteralText(std::to_string(price));
@@ -338,6 +368,7 @@ class SweepRefusalsSceneLoop : public TouchedSceneLoop {
   Inject<ModifyPlayerNameCommand> rename_;
   Inject<UnheardWrites> unheard_;
   int renames_ = 0;
+  int reReadsSinceRename_ = 0;
   Inject<SetAllowSpectateStateCommand> allowSpectators_;
   std::vector<std::string> codes_;
   float noteLeft_ = 0;

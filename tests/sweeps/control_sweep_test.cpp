@@ -605,33 +605,91 @@ const NotReached kNotReached[] = {
 };
 // clang-format on
 
-// The writes whose screen, once their answer was lost after the server did them, doesn't show yet what the server
+// The writes whose screen, once their answer went unheard after the server did them, doesn't show yet what the server
 // holds, or whose second tap then spends or writes as it shouldn't: a screen in a state, the control as the fault
-// names it, and what stays as before. Each fault of a lost answer that no row here names fails, and so does a row
-// whose state was swept without its fault.
+// names it, the fault that it lets through, word for word, and why. A fault of an unheard answer that no row here names
+// fails, as does a row whose state was swept without its fault: a row lets one difference through, and no other at its
+// control.
 struct StaleAfterALostAnswer {
   const char* Screen;
   const char* State;
   const char* Control;
+  std::string Fault;
   const char* Why;
 };
+
+// Why the rows let their faults through.
+constexpr const char* kMessageOfItsOwn =
+    "a chat line or a live stream's comment is a message of its own at each tap: sent again, it says it again, as the "
+    "player asked";
+constexpr const char* kCommentPriced =
+    "a live stream's phrase costs an event coin, which no label of the phrase shows: a second comment pays it again";
+constexpr const char* kReadMarkAgain =
+    "the chat's read mark, written as the chat closes: sent again, it marks the same place";
+constexpr const char* kRestoreAgain =
+    "Restore Purchases asks for the payments that the server has not settled, which it settles once: asked again, it "
+    "delivers nothing twice";
+constexpr const char* kNamesNoRead =
+    "the write names no read that shows what it changed, so the request layer holds back only the same request, and "
+    "the second tap's is another";
+constexpr const char* kNotDrawnOnceSure =
+    "once the game is sure of the write, what it read again is not drawn: the lobby keeps the chests and the bar of "
+    "before";
+constexpr const char* kDialogLeftOpen =
+    "the purchase dialog, left open while its purchase was unsure, still offers the goods once the game is sure that "
+    "the server sold them";
+constexpr const char* kFirstTopUpAnew =
+    "the way to the panel makes the first payment's hero claimable anew, so a fresh start doesn't stand where the "
+    "claim left the server";
+
+// A control tapped again while its write was unsure, which sent it again.
+StaleAfterALostAnswer SentAgain(const char* screen, const char* state, const char* control, const char* call,
+                                const char* why) {
+  return {screen, state, control, SentWhileUnsureFault(call, call), why};
+}
+
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
-    {"store page", "new player", "content/daily_pack//refresh", "RefreshDailyGift: offers content/daily_pack//info, which a fresh start doesn't show; a second tap writes again"},
-    {"store page", "new player", "refresh_dialog/frame//pay", "RefreshDailyStore: offers content/daily_pack//info, which a fresh start doesn't show"},
-    {"first top-up", "paid, each hero claimed anew", "frame///claim", "ClaimFirstPurchaseReward: doesn't show \"Claim\" at //claim/label, which a fresh start shows; the way to the panel makes the first payment's hero claimable anew, so a fresh start doesn't stand where the claim left the server"},
-    {"trophy road", "far along", "rewards/road_reward/even/reward[21]", "ClaimArenaAward: shows \"130\" at rewards/road_reward/milestone/trophies[39], which a fresh start doesn't show"},
+    {"live stream", "on air", "AIDrawEventCanvas/recommend//phrase", TappedAgainFault(Unheard::Late, "AddNormalComment", "1 EventCoin2 taken, where the screen showed no price"), kCommentPriced},
+    SentAgain("live stream", "on air", "AIDrawEventCanvas/recommend//phrase", "AddNormalComment", kMessageOfItsOwn),
+    SentAgain("guild chat", "member", "/emoticons//cell", "SendGuildMessage", kMessageOfItsOwn),
+    SentAgain("guild chat", "member", "LobbyStaticCanvas/guild_chat/header/close", "UpdateGuildMessage", kReadMarkAgain),
+    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows nothing at /chest_slot/state/, where a fresh start shows \"Empty\""), kNotDrawnOnceSure},
+    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows nothing at /chest_slot/state/[1], where a fresh start shows \"Empty\""), kNotDrawnOnceSure},
+    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows \"100000\" at currency_bar/credits//number, where a fresh start shows \"100156\""), kNotDrawnOnceSure},
+    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows \"100000\" at currency_bar/diamonds//number, where a fresh start shows \"99952\""), kNotDrawnOnceSure},
+    {"chest", "another unlocking, pass holder", "chest_info/frame/reserve_offer/reserve", StaleFault(Unheard::Late, "ReserveChest", "shows \"Empty\" at /chest_slot/state/[3], where a fresh start shows \"Up next\""), kNotDrawnOnceSure},
+    {"chest", "another unlocking, pass holder", "chest_info/frame/reserve_offer/reserve", StaleFault(Unheard::Late, "ReserveChest", "shows chests/Silver at chest_slot/state/waiting/chest, where a fresh start shows chests/Legend"), kNotDrawnOnceSure},
+    {"chest", "little time left, no ads", "chest_info/frame/ad_offer/no_ad", StaleFault(Unheard::Late, "ClaimChestWithAd", "shows \"1000\" at currency_bar/credits//number, where a fresh start shows \"1156\""), kNotDrawnOnceSure},
+    SentAgain("settings", "new player", "content/service//restore", "SandboxUnsettledReceipts", kRestoreAgain),
+    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
+    SentAgain("guild page", "leader", "CommunityPage/lobby//chat_room", "UpdateGuildMessage", kReadMarkAgain),
+    {"challenge entry", "open", "confirm/frame//join", SentWhileUnsureFault("JoinChallenge", "ClearChallengeDeck"), kNamesNoRead},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Lost, "ClaimFirstPurchaseReward", "shows \"Make any purchase, then pick one of these three heroes!\" at LobbyStaticCanvas/first_top_up/frame/rule, where a fresh start shows \"Your first purchase is in: pick one of these three heroes!\""), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "shows \"Make any purchase, then pick one of these three heroes!\" at LobbyStaticCanvas/first_top_up/frame/rule, where a fresh start shows \"Your first purchase is in: pick one of these three heroes!\""), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Lost, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label, which a fresh start shows"), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Lost, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[1], which a fresh start shows"), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Lost, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[2], which a fresh start shows"), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label, which a fresh start shows"), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[1], which a fresh start shows"), kFirstTopUpAnew},
+    {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[2], which a fresh start shows"), kFirstTopUpAnew},
+    SentAgain("friends' removal question", "thirty friends", "double_check_dialog/frame//confirm", "DeleteFriend", kNamesNoRead),
+    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
+    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
 };
 // clang-format on
 
-bool IsOfALostAnswer(const std::string& fault) {
-  return fault.find(", which the server did, and its answer was lost:") != std::string::npos ||
-         fault.find(": tapped again once the answer to ") != std::string::npos;
-}
-
 bool Names(const StaleAfterALostAnswer& entry, const std::string& fault) {
-  return *entry.Screen && fault.starts_with(fmt::format("{} ({}), {}: ", entry.Screen, entry.State, entry.Control)) &&
-         IsOfALostAnswer(fault);
+  return fault == fmt::format("{} ({}), {}: {}", entry.Screen, entry.State, entry.Control, entry.Fault);
 }
 
 // The faults that the table of stale screens doesn't name, and the rows of it whose state was swept without them.
@@ -646,9 +704,9 @@ std::vector<std::string> UnnamedOrStale(const std::vector<std::string>& faults, 
     const auto isNamed = [&](const std::string& fault) { return Names(entry, fault); };
     if (isSwept && std::ranges::none_of(faults, isNamed))
       left.push_back(
-          fmt::format("{} ({}), {}: is named as stale after a lost answer, but its screen showed what the "
-                      "server holds, and its second tap spent and wrote as it should",
-                      entry.Screen, entry.State, entry.Control));
+          fmt::format("{} ({}), {}: is named as letting through \"{}\" after an unheard answer, but its "
+                      "sweep found no such fault",
+                      entry.Screen, entry.State, entry.Control, entry.Fault));
   }
   return left;
 }

@@ -100,11 +100,24 @@ constexpr const char* kAfterLost = "after-lost";
 // again by then at the latest.
 constexpr double kPanelWait = 3;
 constexpr double kLostSettling = UnheardWrites::kSettleSeconds + 1;
+// A late write is done this long after its call: once the game has stopped waiting for its answer, and once the re-read
+// that the connection panel, confirmed at once, sent has come.
+constexpr double kLateSeconds = ProtocolLanes::kTimeoutSeconds + 5;
 constexpr std::size_t kMostStaleNamed = 4;
 
 using ControlKey = ControlWalker::Key;
 
 bool IsShown(const Object& object) { return VisibleRect(object).has_value(); }
+
+// Whether a way to a screen is the player's taps alone, as a store's tab and a card on it, which can be taken again
+// without a start or a server's step.
+bool IsPlayersWay(std::string_view steps) {
+  constexpr std::string_view kPlayersSteps[] = {"tap ", "wait", "reveal ", "swipe ", "expect "};
+  const std::vector<std::string> lines = SplitNonEmpty(steps, '\n');
+  return !lines.empty() && std::ranges::all_of(lines, [&](const std::string& line) {
+    return std::ranges::any_of(kPlayersSteps, [&](std::string_view step) { return line.starts_with(step); });
+  });
+}
 
 // The path of the shared dialog that a path lies at or under; empty if none.
 std::string SharedDialogOf(std::string_view path) {
@@ -2119,11 +2132,37 @@ void SweepRecord::TappedRefused(std::string_view screen, const std::string& cont
   toldRefused_[std::string(screen) + '\t' + control] = {std::move(call), std::move(told)};
 }
 
-void SweepRecord::TappedLost(std::string_view screen, const std::string& control) {
+void SweepRecord::TappedUnheard(std::string_view screen, const std::string& control, Unheard how) {
   screens_[std::string(screen)].RefusedOnly.insert(control);
   ++taps_;
-  ++lostTaps_;
-  lost_.insert(std::string(screen) + '\t' + control);
+  ++unheardTaps_[how];
+  unheard_.insert({std::string(screen) + '\t' + control, how});
+}
+
+std::string StaleFault(Unheard how, std::string_view call, std::string_view difference) {
+  if (how == Unheard::Lost)
+    return fmt::format(
+        "its tap sent {}, which the server did, and its answer was lost: once the connection panel was confirmed, the "
+        "screen {}",
+        call, difference);
+  return fmt::format(
+      "its tap sent {}, whose answer timed out, and which the server did after the re-read: once the game could be "
+      "sure of it, the screen {}",
+      call, difference);
+}
+
+std::string SentWhileUnsureFault(std::string_view call, std::string_view sent) {
+  return TappedAgainFault(Unheard::Late, call,
+                          fmt::format("it sent {} again: nothing that a write may have changed is offered again until "
+                                      "the screen shows what the server holds",
+                                      sent));
+}
+
+std::string TappedAgainFault(Unheard how, std::string_view call, std::string_view what) {
+  if (how == Unheard::Lost) return fmt::format("tapped again once the answer to {} was lost, {}", call, what);
+  return fmt::format(
+      "tapped again while {} was unsure, its answer timed out and the server done it after the re-read, {}", call,
+      what);
 }
 
 std::optional<std::pair<std::string, std::set<std::string>>> SweepRecord::TakeToldRefused(std::string_view screen,
@@ -2218,9 +2257,12 @@ std::string SweepRecord::Report() const {
     }
   }
   report += fmt::format(
-      "SWEPT {} screens in {} states: {} taps on {} controls, {} of them with an answer lost, {} rows left untapped "
-      "as alike, {} controls never reached, {} faults\n",
-      screens_.size(), states_, taps_, tapped, lostTaps_, sampled_, unreached.size(), faults_.size());
+      "SWEPT {} screens in {} states: {} taps on {} controls, {} of them with an answer lost, {} with it timed out and "
+      "done after the re-read, {} rows left untapped as alike, {} controls never reached, {} faults\n",
+      screens_.size(), states_, taps_, tapped,
+      unheardTaps_.contains(Unheard::Lost) ? unheardTaps_.at(Unheard::Lost) : 0,
+      unheardTaps_.contains(Unheard::Late) ? unheardTaps_.at(Unheard::Late) : 0, sampled_, unreached.size(),
+      faults_.size());
   return report;
 }
 
@@ -2241,10 +2283,12 @@ ControlWalker::ControlWalker(Driver& driver, const SweepScreen& screen, SweepRec
         // A call turned down by its status is logged as it fails, as any failed call is.
         if (refusal->What == devserver::Fault::Kind::Fail) driver_.AllowError("/" + route + " ");
         refusedCall_ = firstWrite_;
-      } else if (isLosing_) {
-        // What the server holds before it, to go back to once the lost answer has been looked at.
+      } else if (unheard_) {
+        // What the server holds before it, to go back to once the unheard answer has been looked at.
         server.KeepSaved(kBeforeLost);
-        server.SetFault(route, {.What = devserver::Fault::Kind::Lose});
+        server.SetFault(route, *unheard_ == Unheard::Lost
+                                   ? devserver::Fault{.What = devserver::Fault::Kind::Lose}
+                                   : devserver::Fault{.What = devserver::Fault::Kind::Late, .Value = kLateSeconds});
         driver_.AllowError("/" + route + " ");
         lostCall_ = firstWrite_;
         lostRoute_ = route;
@@ -2677,9 +2721,16 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   isRefusing_ = typedIn_.empty() && !record_.WasSweptRefused(screen_.Screen, recorded);
   // Not where a walk again comes to a control that no way led back to after its refusal, as a battle's upload that a
   // start leads past: no way would lead back to it after its lost answer either.
-  isLosing_ =
-      typedIn_.empty() && !record_.WasSweptLost(screen_.Screen, recorded) &&
+  const bool mayGoUnheard =
+      typedIn_.empty() &&
       (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) || refusedInWalk_.contains(recorded));
+  unheard_.reset();
+  for (const Unheard how : screen_.UnheardWays) {
+    if (mayGoUnheard && !record_.WasSweptUnheard(screen_.Screen, recorded, how)) {
+      unheard_ = how;
+      break;
+    }
+  }
   lostCall_.clear();
   figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
@@ -2707,7 +2758,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   driver_.Wait(kSettling * 3 / 4);
   Snapshot after = Take_();
   if (IsAnimating() || !IsSameBut_(soon, after, restless)) after = Settle_(std::move(after), restless);
-  isRefusing_ = isLosing_ = false;
+  isRefusing_ = false;
+  const std::optional<Unheard> unheard = std::exchange(unheard_, std::nullopt);
   if (!firstWrite_.empty()) told.merge(Told_(atAnswer_ ? *atAnswer_ : before, after, restlessOfOthers()));
   if (!firstWrite_.empty()) told.merge(ToldAtTap_(before, after, restlessOfOthers()));
   // Swept with its call refused: what the screen told is kept, to be held against what it tells once the call is done,
@@ -2731,11 +2783,15 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     tapAgain_ = true;
     return {};
   }
-  // Swept with its answer lost: back to before it, to be tapped again as itself.
-  if (!lostCall_.empty()) {
+  // Swept with its answer unheard: back to before it, to be tapped again as itself.
+  if (!lostCall_.empty() && unheard) {
     causedAfter_.reset();
-    record_.TappedLost(screen_.Screen, recorded);
-    CheckLost_(control, name, restless);
+    record_.TappedUnheard(screen_.Screen, recorded, *unheard);
+    if (*unheard == Unheard::Lost) {
+      CheckLost_(control, name, restless);
+    } else {
+      CheckLate_(control, name, restless);
+    }
     beforeRefused_ = before;
     restlessRefused_ = restless;
     brightRefused_.reset();
@@ -3452,7 +3508,6 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
   const auto backTo = [&server](const char* kept) {
     return std::function<void()>([&server, kept] { server.RestartFromKept(kept); });
   };
-  std::vector<std::string> faults;
   // A call that the server turned down by its own rules, as a locked award's claim, changed nothing that a screen could
   // show as before.
   const bool isDone = IsDone(server.LastLostAnswer());
@@ -3467,106 +3522,229 @@ void ControlWalker::CheckLost_(const Key& control, const std::string& name, cons
     driver_.Wait(kSettling);
     const Snapshot early = Settle_(Take_(), restless);
     driver_.Wait(kLostSettling);
-    const Snapshot reread = Settle_(Take_(), restless);
-    const std::set<Key> offered = Offered_();
-    // Not held to a fresh start: what went on changing meanwhile, as a live stream's comments and viewers, and what the
-    // player types, which a fresh start's way to the screen types again: a field, and a send that goes with it.
-    std::set<Key> unheld = restless;
-    for (const Key& key : Compare_(early, reread).Shown) unheld.insert(key);
-    for (const auto& [object, key] : KeysOfActive()) {
-      if (object->GetInParents<TextField>() || (object->Get<Button>() && EmptyFieldOf_(*object))) unheld.insert(key);
-    }
+    const Held reread = Hold_(early, Settle_(Take_(), restless), restless);
     Shot_(name + " lost");
-    // Tapped again as the screen now stands, where it can be pressed: what that spends and writes.
-    std::optional<Balances> heldBefore, heldAfter;
-    std::optional<ShownFigure> price;
-    std::vector<double> figures;
-    std::vector<std::string> wrote;
-    const Object* widget = FindWidgets("connection_failed").empty() ? Find_(control) : nullptr;
-    const std::optional<Vec2> point =
-        widget && IsShown(*widget) && IsEnabled(*widget) && DrawnOf(*widget) == Drawn::Bright ? Bring_(control)
-                                                                                              : std::nullopt;
-    if (point) {
-      server.KeepSaved(kAfterLost);
-      figures_.BeforeTap(*Find_(control), [](const Object& other) { return IsWayOut(other.Name()); });
-      price = figures_.PriceToPay();
-      figures = FiguresOn(*Find_(control), [this](const std::string& path) { return IsInScope_(path); });
-      heldBefore = figures_.Held();
-      const std::uint64_t tappedAfter = Cause::Latest();
-      const std::size_t callsBefore = calls_.size();
-      driver_.PressAt(*point);
-      driver_.Wait(kSettling);
-      Settle_(Take_(), restless);
-      heldAfter = figures_.Held();
-      for (std::size_t each = callsBefore; each < calls_.size(); ++each) {
-        if (calls_[each].Cause > tappedAfter && calls_[each].Writes && !IsReport(calls_[each].Path))
-          wrote.push_back(calls_[each].Path);
-      }
-      fmt::print("  {}: tapped again once the answer to {} was lost, it sent {}\n", name, call,
-                 wrote.empty() ? "no call that writes" : fmt::format("{}", fmt::join(wrote, " ")));
-    } else {
-      fmt::print("  {}: once the answer to {} was lost, it can't be pressed again\n", name, call);
-    }
+    server.KeepSaved(kAfterLost);
+    const std::optional<TappedAgain> again = TapAgain_(control, name + " lost", restless, false);
     // What a fresh start shows of what the server holds after the lost call, not the second tap. Where the way to the
     // screen no longer leads there, as to a chest's dialog once the chest is claimed, what it shows where it stops.
     try {
-      ReachAgain_(point ? backTo(kAfterLost) : std::function<void()>());
+      ReachAgain_(again ? backTo(kAfterLost) : std::function<void()>());
     } catch (const GameKilled&) {
       throw;
     } catch (const DriverError& error) {
       fmt::print("  {}: once the answer to {} was lost, a fresh start doesn't reach the screen: {}\n", name, call,
                  error.what());
     }
+    ScrollTo_(reread.Scrolled);
     const Snapshot fresh = Settle_(Take_(), {});
-    const Object* again = Find_(control);
-    const bool isOffered = again && IsShown(*again) && IsEnabled(*again) && DrawnOf(*again) == Drawn::Bright;
-    const std::vector<std::string> stale = StaleAgainst_(reread, offered, fresh, unheld);
-    if (!stale.empty()) {
-      const std::size_t named = std::min(stale.size(), kMostStaleNamed);
-      faults.push_back(fmt::format(
-          "its tap sent {}, which the server did, and its answer was lost: once the connection panel was confirmed, "
-          "the screen {}{}",
-          call, fmt::join(std::span(stale).first(named), "; "),
-          stale.size() > named ? fmt::format("; and {} more", stale.size() - named) : std::string()));
-    }
-    if (heldBefore && heldAfter) {
-      if (const std::optional<std::string> spent = SpentOtherwise(price, figures, *heldBefore, *heldAfter)) {
-        faults.push_back(fmt::format(
-            "tapped again once the answer to {} was lost, {}, where the screen showed {}", call, *spent,
-            price ? fmt::format("the price \"{}\" {} ({})", price->Text, price->Currency, ShortName(price->Path))
-                  : std::string("no price")));
-      }
-    }
-    if (!wrote.empty() && !stale.empty()) {
-      faults.push_back(
-          fmt::format("tapped again once the answer to {} was lost, it sent {} while the screen showed "
-                      "otherwise than the server holds: a write is offered again once the screen shows "
-                      "what the server holds",
-                      call, wrote.front()));
-    } else if (!wrote.empty() && !isOffered) {
-      faults.push_back(
-          fmt::format("tapped again once the answer to {} was lost, it sent {}, where a fresh start "
-                      "shows no such control to press",
-                      call, wrote.front()));
+    const Object* shownAgain = Find_(control);
+    const bool isOffered =
+        shownAgain && IsShown(*shownAgain) && IsEnabled(*shownAgain) && DrawnOf(*shownAgain) == Drawn::Bright;
+    const std::vector<std::string> stale = StaleAgainst_(reread.Shown, reread.Offered, fresh, reread.Unheld);
+    FaultStale_(name, Unheard::Lost, call, stale);
+    if (again && again->Spent) record_.Fault(screen_, name, TappedAgainFault(Unheard::Lost, call, *again->Spent));
+    if (again && !again->Wrote.empty() && !stale.empty()) {
+      record_.Fault(screen_, name,
+                    TappedAgainFault(Unheard::Lost, call,
+                                     fmt::format("it sent {} while the screen showed otherwise than the server holds: "
+                                                 "a write is offered again once the screen shows what the server holds",
+                                                 again->Wrote.front())));
+    } else if (again && !again->Wrote.empty() && !isOffered) {
+      record_.Fault(screen_, name,
+                    TappedAgainFault(Unheard::Lost, call,
+                                     fmt::format("it sent {}, where a fresh start shows no such control to press",
+                                                 again->Wrote.front())));
     }
   } catch (const GameKilled&) {
     throw;
   } catch (const NotDone&) {
     fmt::print("  {}: {} was not done: {}\n", name, call, server.LastLostAnswer());
   } catch (const DriverError& error) {
-    faults.push_back(fmt::format("with the answer to {} lost: {}", call, error.what()));
+    record_.Fault(screen_, name, fmt::format("with the answer to {} lost: {}", call, error.what()));
   }
-  for (const std::string& fault : faults) record_.Fault(screen_, name, fault);
+  ReturnFromUnheard_(route, name);
+}
+
+void ControlWalker::CheckLate_(const Key& control, const std::string& name, const std::set<Key>& restless) {
+  auto& server = driver_.Service<LockstepServer>();
+  const std::string call = std::exchange(lostCall_, {});
+  const std::string route = std::exchange(lostRoute_, {});
+  try {
+    // The player confirms the connection panel as soon as it shows, once the game has stopped waiting, and the game
+    // reads again before the server has done the write.
+    const auto isPanelShown = [] { return !FindWidgets("connection_failed/confirm").empty(); };
+    if (driver_.WaitUntil(isPanelShown, ProtocolLanes::kTimeoutSeconds + kPanelWait)) {
+      driver_.Tap("connection_failed/confirm");
+    } else {
+      fmt::print("  {}: with the answer to {} timed out, no connection panel showed\n", name, call);
+    }
+    if (!driver_.WaitUntil([&server] { return server.HeldCalls() == 0; }, kLateSeconds))
+      throw DriverError("the server held it still");
+    const TimeSpan doneAt = SystemClock::Monotonic();
+    if (!IsDone(server.LastLostAnswer())) throw NotDone{};
+    driver_.Wait(kSettling);
+    Settle_(Take_(), restless);
+    Shot_(name + " unsure");
+    // Tapped again while the game can't yet be sure of what the server did, as a player who saw the screen of before.
+    const std::optional<TappedAgain> again = TapAgain_(control, name + " unsure", restless, true);
+    if (again && again->Spent) record_.Fault(screen_, name, TappedAgainFault(Unheard::Late, call, *again->Spent));
+    if (again && !again->Wrote.empty()) {
+      // What the screen then shows is the second write's doing too: the write sent again is the fault.
+      record_.Fault(screen_, name, SentWhileUnsureFault(call, again->Wrote.front()));
+    } else {
+      // What its opener opened again for it is closed, as a player leaves it: the screen is held without it.
+      for (int attempt = 0; again && again->Reopened && attempt < kMostWaysOut; ++attempt) {
+        const Object* widget = Find_(control);
+        if (!widget || !IsShown(*widget) || !TakeAWayOut_({}, false)) break;
+      }
+      // Once the game has read again since the server did the write, as it does while a write is unsure, the screen
+      // shows what the server holds.
+      const double sure = (doneAt - SystemClock::Monotonic()).TotalSeconds() + kLostSettling;
+      driver_.Wait(std::max(sure, kSettling));
+      const Snapshot settling = Settle_(Take_(), restless);
+      driver_.Wait(kSettling);
+      const Held settled = Hold_(settling, Settle_(Take_(), restless), restless);
+      Shot_(name + " sure");
+      try {
+        ReachAgain_();
+      } catch (const GameKilled&) {
+        throw;
+      } catch (const DriverError& error) {
+        fmt::print("  {}: once {} was done late, a fresh start doesn't reach the screen: {}\n", name, call,
+                   error.what());
+      }
+      ScrollTo_(settled.Scrolled);
+      FaultStale_(name, Unheard::Late, call,
+                  StaleAgainst_(settled.Shown, settled.Offered, Settle_(Take_(), {}), settled.Unheld));
+    }
+  } catch (const GameKilled&) {
+    throw;
+  } catch (const NotDone&) {
+    fmt::print("  {}: {} was not done: {}\n", name, call, server.LastLostAnswer());
+  } catch (const DriverError& error) {
+    record_.Fault(screen_, name, fmt::format("with the answer to {} timed out and done late: {}", call, error.what()));
+  }
+  ReturnFromUnheard_(route, name);
+}
+
+ControlWalker::Held ControlWalker::Hold_(const Snapshot& earlier, Snapshot later, const std::set<Key>& restless) {
+  Held held{.Shown = std::move(later), .Offered = Offered_(), .Unheld = restless, .Scrolled = ScrolledTo_()};
+  // Not held to a fresh start: what went on changing meanwhile, as a live stream's comments and viewers, and what the
+  // player types, which a fresh start's way to the screen types again: a field, and a send that goes with it.
+  for (const Key& key : Compare_(earlier, held.Shown).Shown) held.Unheld.insert(key);
+  for (const auto& [object, key] : KeysOfActive()) {
+    if (object->GetInParents<TextField>() || (object->Get<Button>() && EmptyFieldOf_(*object))) held.Unheld.insert(key);
+  }
+  return held;
+}
+
+std::map<std::string, Vec2> ControlWalker::ScrolledTo_() {
+  std::map<std::string, Vec2> offsets;
+  for (Object* root : World::Current().Roots()) {
+    for (ScrollView* scroll : root->GetAllInChildren<ScrollView>()) {
+      if (scroll->IsRunning() && IsShown(scroll->GetObject())) offsets[scroll->GetObject().Path()] = scroll->Offset();
+    }
+  }
+  return offsets;
+}
+
+void ControlWalker::ScrollTo_(const std::map<std::string, Vec2>& offsets) {
+  bool isMoved = false;
+  for (Object* root : World::Current().Roots()) {
+    for (ScrollView* scroll : root->GetAllInChildren<ScrollView>()) {
+      const auto offset = offsets.find(scroll->GetObject().Path());
+      if (!scroll->IsRunning() || offset == offsets.end() || scroll->Offset() == offset->second) continue;
+      scroll->SetOffset(offset->second);
+      isMoved = true;
+    }
+  }
+  if (isMoved) driver_.Wait(kSettling);
+}
+
+void ControlWalker::ReturnFromUnheard_(const std::string& route, const std::string& name) {
   driver_.ForbidError("/" + route + " ");
   // Back to before the tap, the server's and the game's, for it to be tapped as itself; where no way leads back, the
   // way back from it tells.
   try {
-    ReachAgain_(backTo(kBeforeLost));
+    auto& server = driver_.Service<LockstepServer>();
+    ReachAgain_([&server] { server.RestartFromKept(kBeforeLost); });
   } catch (const GameKilled&) {
     throw;
   } catch (const DriverError& error) {
-    fmt::print("  {}: no way back to the screen after the lost answer: {}\n", name, error.what());
+    fmt::print("  {}: no way back to the screen after the unheard answer: {}\n", name, error.what());
   }
+}
+
+std::optional<ControlWalker::TappedAgain> ControlWalker::TapAgain_(const Key& control, const std::string& name,
+                                                                   const std::set<Key>& restless, bool reopens) {
+  const auto pressable = [&]() -> std::optional<Vec2> {
+    const Object* widget = FindWidgets("connection_failed").empty() ? Find_(control) : nullptr;
+    if (!widget || !IsShown(*widget) || !IsEnabled(*widget) || DrawnOf(*widget) != Drawn::Bright) return std::nullopt;
+    return Bring_(control);
+  };
+  std::optional<Vec2> point = pressable();
+  TappedAgain again;
+  // A dialog's deed whose dialog closed, as a chest's purchase, is reached again as a player does: by what opened it,
+  // or by the row's way to it where that is the player's taps alone.
+  if (!point && reopens && FindWidgets("connection_failed").empty()) {
+    if (const std::optional<Vec2> opener = opener_ ? Bring_(*opener_) : std::nullopt) {
+      driver_.PressAt(*opener);
+    } else if (!opener_ && IsPlayersWay(screen_.Reach)) {
+      // Where the way no longer leads there, as to a chest that the write opened, there is nothing to tap again.
+      try {
+        Reach_();
+      } catch (const GameKilled&) {
+        throw;
+      } catch (const DriverError& error) {
+        fmt::print("  {}: the way to it leads there no more: {}\n", name, error.what());
+      }
+    }
+    driver_.Wait(kSettling);
+    Settle_(Take_(), restless);
+    point = pressable();
+  }
+  if (!point) {
+    fmt::print("  {}: it can't be pressed again\n", name);
+    return std::nullopt;
+  }
+  figures_.BeforeTap(*Find_(control), [](const Object& other) { return IsWayOut(other.Name()); });
+  const std::optional<ShownFigure> price = figures_.PriceToPay();
+  const std::vector<double> figures =
+      FiguresOn(*Find_(control), [this](const std::string& path) { return IsInScope_(path); });
+  const std::optional<Balances> heldBefore = figures_.Held();
+  const std::uint64_t tappedAfter = Cause::Latest();
+  const std::size_t callsBefore = calls_.size();
+  driver_.PressAt(*point);
+  driver_.Wait(kSettling);
+  Settle_(Take_(), restless);
+  const std::optional<Balances> heldAfter = figures_.Held();
+  const std::optional<std::string> spent =
+      heldBefore && heldAfter ? SpentOtherwise(price, figures, *heldBefore, *heldAfter) : std::nullopt;
+  if (spent) {
+    again.Spent = fmt::format(
+        "{}, where the screen showed {}", *spent,
+        price ? fmt::format("the price \"{}\" {} ({})", price->Text, price->Currency, ShortName(price->Path))
+              : std::string("no price"));
+  }
+  for (std::size_t each = callsBefore; each < calls_.size(); ++each) {
+    if (calls_[each].Cause > tappedAfter && calls_[each].Writes && !IsReport(calls_[each].Path))
+      again.Wrote.push_back(calls_[each].Path);
+  }
+  fmt::print("  {}: tapped again, it sent {}\n", name,
+             again.Wrote.empty() ? "no call that writes" : fmt::format("{}", fmt::join(again.Wrote, " ")));
+  return again;
+}
+
+void ControlWalker::FaultStale_(const std::string& name, Unheard how, const std::string& call,
+                                const std::vector<std::string>& stale) {
+  const std::size_t named = std::min(stale.size(), kMostStaleNamed);
+  for (const std::string& difference : std::span(stale).first(named))
+    record_.Fault(screen_, name, StaleFault(how, call, difference));
+  if (stale.size() > named)
+    record_.Fault(
+        screen_, name,
+        StaleFault(how, call, fmt::format("shows {} more otherwise than a fresh start", stale.size() - named)));
 }
 
 std::set<ControlWalker::Key> ControlWalker::Offered_() const {

@@ -5,7 +5,8 @@
 // the page that it names, no two options of a list do one deed, a row's deed and figures are its own entry's, a switch
 // lights no other, a control drawn greyed acts not and one drawn bright does, a red dot shows only where something
 // waits, a call that writes, refused once, tells nothing of what it tells once done, and with its answer lost once
-// done, the screen shows what a fresh start shows and a second tap spends nothing unshown, nothing logs an Error and
+// done, or timed out and done after the re-read, the screen shows what a fresh start shows and a second tap spends
+// nothing unshown, nothing logs an Error and
 // the picture has no blemish. What a tap shows for a moment is read in that moment. Of rows alike, the first are
 // tapped, and some spread through the rest. The controls that a tap brought (a tab's page, a sub-dialog, a control
 // built on demand, a tip that its handling showed elsewhere) are tapped in turn too, one level down. Then it comes back
@@ -32,6 +33,11 @@
 namespace zandrel {
 
 // A screen in one state, and the way to it from a lobby with nothing in front of it.
+// How the answer to a write that the server did goes unheard: lost, the connection cut instead of answering; or late,
+// the call timed out, the connection panel was confirmed at once, and the server did the write a few seconds after the
+// re-read that the panel sent.
+enum class Unheard { Lost, Late };
+
 struct SweepScreen {
   std::string_view Screen;  // What the report counts by, over all of its states.
   std::string_view State;
@@ -91,6 +97,8 @@ struct SweepScreen {
   // Of a walk again from a fresh start: the controls that an earlier walk of the state left to it, alone, each as the
   // record names it with the control that brought it, if any (see SweepRecord::LeftToWalkAgain).
   std::span<const std::pair<std::string, std::string>> Only = {};
+  // The ways in which the answer of each write that a control sends goes unheard, each swept once before its own tap.
+  std::vector<Unheard> UnheardWays = {Unheard::Lost, Unheard::Late};
 };
 
 // A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built, in the
@@ -145,6 +153,14 @@ std::optional<std::string> RequestNamesAnother(std::string_view sent, const std:
 std::vector<std::string> AwardsToldOtherwise(const std::set<std::string>& told,
                                              const std::vector<std::string>& answers);
 
+// The faults of a write whose answer went unheard `how`: what its screen showed then otherwise than a fresh start, and
+// what its second tap did that it should not. A fault of a stale screen names one difference, as "offers PATH, which a
+// fresh start doesn't show".
+std::string StaleFault(Unheard how, std::string_view call, std::string_view difference);
+std::string TappedAgainFault(Unheard how, std::string_view call, std::string_view what);
+// Of a write timed out and done late: its control, tapped again while that was unsure, sent `sent`.
+std::string SentWhileUnsureFault(std::string_view call, std::string_view sent);
+
 // What the sweep did, screen by screen, and what it found.
 class SweepRecord {
  public:
@@ -194,11 +210,11 @@ class SweepRecord {
   bool WasSweptRefused(std::string_view screen, const std::string& control) const {
     return refused_.contains(std::string(screen) + '\t' + control);
   }
-  // And once with the answer to that call lost after the server did it, before its own tap too, which until then
-  // counts as reached by no state.
-  void TappedLost(std::string_view screen, const std::string& control);
-  bool WasSweptLost(std::string_view screen, const std::string& control) const {
-    return lost_.contains(std::string(screen) + '\t' + control);
+  // And once in each way that its answer goes unheard after the server did it, before its own tap too, which until
+  // then counts as reached by no state.
+  void TappedUnheard(std::string_view screen, const std::string& control, Unheard how);
+  bool WasSweptUnheard(std::string_view screen, const std::string& control, Unheard how) const {
+    return unheard_.contains({std::string(screen) + '\t' + control, how});
   }
   // The widgets that the table's rows sweep as screens of their own: a tap that opens one doesn't sweep it again.
   void SweptByRows(std::string_view scope);
@@ -234,13 +250,13 @@ class SweepRecord {
   std::map<std::string, Controls, std::less<>> screens_;
   std::set<std::string> rowScopes_;
   std::set<std::string> refused_;
-  std::set<std::string> lost_;
+  std::set<std::pair<std::string, Unheard>> unheard_;
   std::map<std::string, std::pair<std::string, std::set<std::string>>, std::less<>> toldRefused_;
   // By screen: what a walk left to a walk again, with the control that brought each.
   std::vector<std::tuple<std::string, std::string, std::string>> left_;
   std::vector<std::string> faults_;
   int taps_ = 0;
-  int lostTaps_ = 0;
+  std::map<Unheard, int> unheardTaps_;
   int states_ = 0;
   int sampled_ = 0;
 };
@@ -474,6 +490,41 @@ class ControlWalker {
   // server holds and a fresh start offers the tap too. Then the server and the game are as before the tap, for the
   // control to be tapped as itself.
   void CheckLost_(const Key& control, const std::string& name, const std::set<Key>& restless);
+  // Of a tap whose first call that writes timed out, the connection panel confirmed at once, and the server did it
+  // after the re-read that the panel sent: a second tap while that outcome is unsure spends nothing but the price that
+  // the screen shows and writes nothing again; once the game can be sure, the screen shows what a fresh start shows.
+  // Then the server and the game are as before the tap, for the control to be tapped as itself.
+  void CheckLate_(const Key& control, const std::string& name, const std::set<Key>& restless);
+  // Back to the screen as before a tap whose answer went unheard, the server's saved data and the game's.
+  void ReturnFromUnheard_(const std::string& route, const std::string& name);
+  // The control tapped again where it can be pressed, as the screen stands with the outcome of the first tap's write
+  // unheard, and where `reopens`, once its opener has opened it again where it closed: what that spent otherwise than
+  // the screen showed, and the calls that write that it sent. Nothing where it can't be pressed.
+  struct TappedAgain {
+    std::optional<std::string> Spent;
+    std::vector<std::string> Wrote;
+    bool Reopened = false;  // By its opener, which opened it again.
+  };
+  std::optional<TappedAgain> TapAgain_(const Key& control, const std::string& name, const std::set<Key>& restless,
+                                       bool reopens);
+  // What a fresh start is to show of a screen, settled as `later` after `earlier`: what it shows, the controls that it
+  // offers, what is not held, as what changed between the two by itself and what the player types, and where it
+  // stands scrolled.
+  struct Held {
+    Snapshot Shown;
+    std::set<Key> Offered;
+    std::set<Key> Unheld;
+    std::map<std::string, Vec2> Scrolled;
+  };
+  Held Hold_(const Snapshot& earlier, Snapshot later, const std::set<Key>& restless);
+  // Where each scroll view in sight stands, by its path; and scrolled so, as a fresh start is to stand where the screen
+  // that it is held against stood: a long list builds the rows in sight, and a page shows what lies there.
+  std::map<std::string, Vec2> ScrolledTo_();
+  void ScrollTo_(const std::map<std::string, Vec2>& offsets);
+  // The faults of a screen, its answer unheard `how`, that showed otherwise than a fresh start: one for each
+  // difference, and at most so many.
+  void FaultStale_(const std::string& name, Unheard how, const std::string& call,
+                   const std::vector<std::string>& stale);
   // What `shown` shows otherwise than `fresh`, a fresh start of the game on what the server holds, but for what
   // changes by itself and the times that tick: a widget's text, picture or state, and a control of the screen offered
   // where the fresh start shows it not, or not to be pressed.
@@ -648,9 +699,9 @@ class ControlWalker {
   std::map<std::string, std::pair<std::string, std::set<Key>>> quietRefusals_;
   std::string brightRefusedHolder_;
   bool tapAgain_ = false;
-  // And once with the answer to that first call lost after the server did it: whether the tap is being swept so; the
-  // call whose answer was lost, and its route.
-  bool isLosing_ = false;
+  // And once in each way that the answer to that first call goes unheard after the server did it: how the tap is being
+  // swept, if so; the call whose answer went unheard, and its route.
+  std::optional<Unheard> unheard_;
   std::string lostCall_;
   std::string lostRoute_;
   // The controls swept refused in this walk, by how the record names them.

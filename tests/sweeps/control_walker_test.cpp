@@ -21,9 +21,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Sweeps a scope of a test scene as a row of the sweep does, from the scene's start: what it found. Where it walks
-// again, as the sweep does, what the walk left to a walk again is walked from a fresh start.
+// again, as the sweep does, what the walk left to a walk again is walked from a fresh start. The scenes' writes are
+// swept with their answers lost alone, but where a test sweeps them late too: their faults are of other kinds.
 SweepRecord Sweep(std::string_view scene, SweepScreen screen, std::string_view sweptByItsOwnRow = "",
-                  bool walksAgain = false) {
+                  bool walksAgain = false, std::vector<Unheard> unheardWays = {Unheard::Lost}) {
+  screen.UnheardWays = std::move(unheardWays);
   const std::string home = fmt::format("scene {}", scene);
   screen.Screen = scene;
   if (screen.Reach.empty()) screen.Reach = "wait 1";
@@ -511,34 +513,57 @@ TEST(ControlWalker, SweepsEachCallThatAScreenTellsOnceRefused) {
   EXPECT_THAT(record.NeverReached(), IsEmpty());
 }
 
-// A write whose answer is lost once the server did it: the rename that reads its price again shows what a fresh start
-// shows, and its second tap pays the price that it shows; the one that still reads "Free" fails, as stale, as paid
-// unshown and as written again before the screen shows what the server holds.
-TEST(ControlWalker, SweepsEachWriteOnceWithItsAnswerLost) {
+// A write whose answer goes unheard once the server did it, lost, or timed out and done after the re-read: the rename
+// that waits while unsure and reads its price again shows what a fresh start shows, and its second tap pays the price
+// that it shows. The one that still reads "Free" fails, as stale, as paid unshown and as written again before the
+// screen shows what the server holds; the one that renames again while unsure, under "Free", fails only once done late;
+// and the one that reads its price at the first re-read alone shows "Free" once the server is sure to have renamed.
+TEST(ControlWalker, SweepsEachWriteWithItsAnswerLostAndDoneLate) {
+  const std::string lost =
+      "its tap sent ModifyPlayerName, which the server did, and its answer was lost: once the "
+      "connection panel was confirmed, the screen ";
+  const std::string late =
+      "its tap sent ModifyPlayerName, whose answer timed out, and which the server did after the "
+      "re-read: once the game could be sure of it, the screen ";
+  const std::string lostAgain = "tapped again once the answer to ModifyPlayerName was lost, ";
+  const std::string lateAgain =
+      "tapped again while ModifyPlayerName was unsure, its answer timed out and the server done it after the re-read, ";
+  const std::string paidUnshown = "100 Diamond taken, where the screen showed no price";
   struct Case {
     const char* Scope;
-    std::vector<const char*> Faults;  // Patterns, each of one fault.
+    std::vector<std::string> Faults;  // Each the end of one fault.
   };
   const Case cases[] = {
       {"rename", {}},
       {"rename_stale",
-       {"its tap sent ModifyPlayerName, which the server did, and its answer was lost: once the connection panel was "
-        "confirmed, the screen shows \"Free\" at .*free, which a fresh start doesn't show; doesn't show \"100\"",
-        "tapped again once the answer to ModifyPlayerName was lost, 100 Diamond taken, where the screen showed no "
-        "price",
-        "tapped again once the answer to ModifyPlayerName was lost, it sent ModifyPlayerName while the screen showed "
-        "otherwise than the server holds"}},
+       {lost + "shows \"Free\" at /rename_stale/button/free, which a fresh start doesn't show",
+        lost + "doesn't show \"100\" at rename_stale/button/cost/amount, which a fresh start shows",
+        lostAgain + paidUnshown,
+        lostAgain +
+            "it sent ModifyPlayerName while the screen showed otherwise than the server holds: a write is offered "
+            "again once the screen shows what the server holds",
+        lateAgain + paidUnshown,
+        lateAgain + "it sent ModifyPlayerName again: nothing that a write may have changed is offered again until the "
+                    "screen shows what the server holds"}},
+      {"rename_eager",
+       {lateAgain + paidUnshown,
+        lateAgain + "it sent ModifyPlayerName again: nothing that a write may have changed is offered again until the "
+                    "screen shows what the server holds"}},
+      {"rename_once",
+       {late + "shows \"Free\" at /rename_once/button/free, which a fresh start doesn't show",
+        late + "doesn't show \"100\" at rename_once/button/cost/amount, which a fresh start shows"}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Scope);
     const SweepRecord record =
         Sweep("sweep-refusals",
-              {.State = each.Scope, .Setup = "scene sweep-refusals\nwait 2\nserver state rich", .Scope = each.Scope});
+              {.State = each.Scope, .Setup = "scene sweep-refusals\nwait 2\nserver state rich", .Scope = each.Scope},
+              "", false, {Unheard::Lost, Unheard::Late});
     std::vector<testing::Matcher<const std::string&>> faults;
-    for (const char* fault : each.Faults) faults.push_back(ContainsRegex(fault));
+    for (const std::string& fault : each.Faults) faults.push_back(testing::EndsWith(fault));
     EXPECT_THAT(record.Faults(), ElementsAreArray(faults));
-    // The refused tap, the lost one and its own.
-    EXPECT_EQ(record.Taps(), 3);
+    // The refused tap, the lost one, the late one and its own.
+    EXPECT_EQ(record.Taps(), 4);
     EXPECT_THAT(record.NeverReached(), IsEmpty());
   }
 }
