@@ -173,6 +173,35 @@ TEST_F(BagTest, APutWhoseAnswerCameTooLateClosesItsChoiceOnTheDeckTheServerHolds
   EXPECT_TRUE(std::ranges::find(after, 10022) != after.end());
 }
 
+// A deck's unlock and a hero's form whose answer went unheard: the connection panel tells of it, and no word says that
+// the edit failed, since the server may well have done it; once read again, the bag shows what it did.
+TEST_F(BagTest, AnEditWhoseAnswerWentUnheardIsNotCalledFailed) {
+  OpenBag("server balance Diamond 250\nserver hero 10011 5 0 1");
+  const std::tuple<std::string, std::string, std::string> edits[] = {
+      {"UnlockDeck", "tap select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy", "UnlockDeckFailed"},
+      {"SetSingleHeroEvoState", "tap deck/slot[0]\ntap hero_detail/evolve_tag", "SwitchHeroSkillFailedInfo"}};
+  for (const auto& [call, taps, failed] : edits) {
+    SCOPED_TRACE(call);
+    Play(Format(R"(allow "{0}"
+                   server lose {0}
+                   {1}
+                   wait connection_failed 20
+                   expect no @{2}
+                   wait 1
+                   expect no @{2}
+                   tap connection_failed/confirm
+                   wait no connection_failed
+                   wait 1
+                   expect no @{2}
+                   server expect {0} 1
+                   if hero_detail tap hero_detail/close
+                   if deck_list tap deck_list/close)",
+                call, taps, failed));
+  }
+  Play("expect currency_bar/diamonds \"50\"");
+  EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckHeroEvoState(0), HeroTransState::Evolve);
+}
+
 TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
   const std::string buy = "tap select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy";
   OpenBag("server balance Diamond 250");

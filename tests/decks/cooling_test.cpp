@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "app/account_modules.h"
 #include "app/model/game_clock.h"
 #include "app/model/server_dates.h"
@@ -246,6 +249,25 @@ TEST_F(CoolingBagTest, RefusalsAreToldAndChangeNothing) {
   Get<HeroBagObserver>().OnNeedSelectArcane();
   ExpectToast("@GuildBattleTeamCoolDowning");
   Play("server expect SetCoolingDeckSingleHeroEvoState 0\nexpect no arcane_list");
+}
+
+// An edit whose answer went unheard is told by the connection panel alone: no word says that it failed, since the
+// server may well have done it.
+TEST_F(CoolingBagTest, AnEditWhoseAnswerWentUnheardIsNotCalledFailed) {
+  Store(Guild, {{.DeckID = 0, .ArcaneID = ArcaneIDType::Heal, .Heroes = Slots({10011, 10012})}}, {ArcaneIDType::Heal});
+  Get<CoolingHeroBagFacade>().OpenPanel(Guild, 0);
+  Play("wait hero_bag/deck/slot[1]/hero_10012");
+  const std::tuple<std::string, std::function<void()>, std::string> edits[] = {
+      {"RemoveCoolingDeckHero", [] { Get<HeroBagObserver>().OnNeedRemoveDeckHero(1); }, "ButtonFailedInfo_1"},
+      {"SetCoolingDeckSingleHeroEvoState", [] { Get<HeroBagObserver>().OnNeedSetDeckHeroTransState(0, Evolve); },
+       "SwitchHeroSkillFailedInfo"}};
+  for (const auto& [call, edit, failed] : edits) {
+    SCOPED_TRACE(call);
+    Play(Format("allow \"{0}\"\nserver lose {0}", call));
+    edit();
+    Play(Format("wait connection_failed 20\nwait 0.5\nexpect no @{0}\ntap connection_failed/confirm", failed));
+    Play(Format("wait no connection_failed\nwait 1\nexpect no @{0}\nserver expect {1} 1", failed, call));
+  }
 }
 
 // The arcane list hands back the deck's own arcane when the player changed nothing; the talents panel hands back its

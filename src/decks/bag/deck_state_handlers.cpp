@@ -55,6 +55,7 @@ void HeroBagUnlockDeckHandler::Purchase_(int deckId, Callback<> onSuccess) {
   const GoodsPayment price = prices_->GetUnlockPrice(deckId);
   if (!store_->IsCurrencyEnough(price.PaymentType, price.Price)) return Say_("NotEnoughDiamond");
   unlock_->RegisterOnEndOfExecuted([this, onSuccess](int result) {
+    if (result == kNotDelivered) return;  // The server may have unlocked it: the decks and balances are read again.
     if (result != CallResult::kSuccess) return Say_("UnlockDeckFailed");
     updateCurrencies_->RegisterOnEndOfExecuted([this, onSuccess] {
       updateCurrencies_->RegisterOnEndOfExecuted({});

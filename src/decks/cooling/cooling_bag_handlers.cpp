@@ -45,6 +45,7 @@ void CoolingHeroBagEditHeroHandler::OnNeedRemoveDeckHero(int slotIndex) {
   const int deckIndex = DeckIndex_();
   removeCoolingDeckHeroQueueCommand_->Send({.DeckType = deckType, .DeckID = DeckID_(), .SlotIndex = slotIndex},
                                            [=, this](int result) {
+                                             if (result == kNotDelivered) return;
                                              if (result != CallResult::kSuccess)
                                                return ShowSwapBagHeroErrorPopUpMsgDialog_("GuildBattleRemoveHero");
                                              coolingDecks_->RemoveDeckHero(deckType, deckIndex, slotIndex);
@@ -60,6 +61,7 @@ void CoolingHeroBagEditHeroHandler::SendSwapDeckHeroProtocol(int selectedSlotInd
                                            .SelectedSlotIndex = selectedSlotIndex,
                                            .TargetSlotIndex = targetSlotIndex};
   swapCoolingDeckHeroQueueCommand_->Send(request, [=, this](int result) {
+    if (result == kNotDelivered) return;
     if (result != CallResult::kSuccess) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonSwap");
     const int heroId = coolingDecks_->GetHeroIDInDeck(deckType, deckIndex, selectedSlotIndex);
     coolingDecks_->SwapDeckHero(deckType, deckIndex, selectedSlotIndex, targetSlotIndex);
@@ -78,6 +80,7 @@ void CoolingHeroBagEditHeroHandler::SendPutHeroToDeckProtocol(int selectedHeroID
                                             .TargetSlotIndex = targetSlotIndex,
                                             .EvoState = heroTransState};
   putHeroToCoolingDeckQueueCommand_->Send(request, [=, this](int result) {
+    if (result == kNotDelivered) return;
     if (result != CallResult::kSuccess) return ShowSwapBagHeroErrorPopUpMsgDialog_("ButtonUse");
     coolingDecks_->PutHeroToDeck(deckType, deckIndex, selectedHeroID, targetSlotIndex, heroTransState);
     OnSwapHeroSuccess_();
@@ -91,6 +94,7 @@ void CoolingHeroBagEditHeroHandler::OnNeedSetDeckHeroTransState(int slotIndex, H
   const int deckIndex = DeckIndex_();
   setCoolingDeckSingleHeroEvoStateQueueCommand_->Send(
       {.DeckType = deckType, .DeckID = DeckID_(), .SlotIndex = slotIndex, .EvoState = state}, [=, this](int result) {
+        if (result == kNotDelivered) return;
         if (result != CallResult::kSuccess) return ShowPopUpMsgDialog_("SwitchHeroSkillFailedInfo");
         coolingDecks_->SetDeckHeroTransState(deckType, deckIndex, slotIndex, state);
         heroCardDetailObserver_->SetHeroTransState(state);
@@ -127,6 +131,7 @@ void CoolingHeroBagSwitchArcaneHandler::OnNeedSwitchArcane(ArcaneIDType arcaneID
   const int deckId = DeckID_();
   switchCoolingArcaneQueueCommand_->Send(
       {.DeckType = deckType, .DeckID = deckId, .ArcaneID = static_cast<int>(arcaneID)}, [=, this](int result) {
+        if (result == kNotDelivered) return;
         if (result == CoolingDeckResult::kNoSuchDeck) return ShowPopUpMsgDialog_("WarDeckUnableToFind");
         if (result == CoolingDeckResult::kCoolingDown) return ShowPopUpMsgDialog_("WarDeckCoolDowning");
         if (result != CallResult::kSuccess) return ShowPopUpMsgDialog_("WarDeckCannotChangeArcane");
@@ -146,6 +151,7 @@ void CoolingHeroBagSwitchMasteryHandler::OnNeedSwitchMastery(const std::string& 
   const int deckIndex = DeckIndex_();
   switchCoolingMasteryQueueCommand_->Send({.DeckType = deckType, .DeckID = DeckID_(), .MasterySet = masterySet},
                                           [=, this](int result) {
+                                            if (result == kNotDelivered) return;
                                             if (result == CoolingDeckResult::kNoSuchDeck)
                                               return ShowPopUpMsgDialog_("WarDeckUnableToFind");
                                             if (result == CoolingDeckResult::kCoolingDown)

@@ -40,6 +40,7 @@ void MainHeroBagEditHeroHandler::StartPutHeroToDeckFlow(int heroId, HeroTransSta
 
 void MainHeroBagEditHeroHandler::StartSetTransStateFlow(int slot, HeroTransState form) {
   setForm_->RegisterOnEndOfExecuted([this, form](int result) {
+    if (result == kNotDelivered) return;
     if (result != CallResult::kSuccess)
       return dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "SwitchHeroSkillFailedInfo"});
     heroCard_->SetHeroTransState(form);
