@@ -268,6 +268,12 @@ TEST(TextLayout, NoLineBreaksInsideAWordOfTheGamesThai) {
     }
   }
   EXPECT_GT(texts, 2000);
+  // A verb and the loan word that it joins, which the segmenter finds as two words, read as one: the hero's
+  // "Level-up reward" parts after its reward.
+  TextLanguage::SetWholeWords(wordList);
+  EXPECT_EQ(LinesOf("รางวัลเลื่อนเลเวล", {.Width = WidthOf("รางวัลเลื่อน")}), (Lines{"รางวัล", "เลื่อนเลเวล"}));
+  EXPECT_EQ(LinesOf("อัปเลเวลได้แล้ว!", {.Width = WidthOf("อัปเลเวล")}), (Lines{"อัปเลเวล", "ได้แล้ว!"}));
+  TextLanguage::SetWholeWords({});
 }
 
 TEST(TextLayout, ALastLineTakesAlongWhatWouldLeaveItALoneFragment) {
@@ -305,27 +311,32 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordOrOverflows) {
 }
 
 // A short label, a button's or a title's, keeps to one line while its type need not shrink past its smallest size, as
-// "Perlawanan Persahabatan" on a button; past it, in a text of more words or in a sentence, the lines wrap at the full
-// size.
+// "Perlawanan Persahabatan" on a button; past it, in a text of more words, in a sentence or in a box that holds two
+// lines with room to spare, as a tile's, the lines wrap at the full size.
 TEST(TextLayout, AShortLabelShrinksToOneLineBeforeItWraps) {
-  const TextBox box{.Width = WidthOf("Perlawanan Persahabatan") * 0.8f, .Height = 3 * kSize, .MinScale = 0.7f};
-  const TextLayout shrunk = Arranged("Perlawanan Persahabatan", box);
-  EXPECT_EQ(shrunk.Lines.size(), 1u);
-  EXPECT_LE(shrunk.Scale, 0.8f);
-  EXPECT_GE(shrunk.Scale, 0.7f);
+  constexpr float kButton = 2.3f * kSize;  // Two lines fill it from rim to rim.
+  for (const std::string_view label : {"Perlawanan Persahabatan", "Perang Wilayah: Menang Semua Baris"}) {
+    const TextLayout shrunk = Arranged(label, {.Width = WidthOf(label) * 0.8f, .Height = kButton, .MinScale = 0.7f});
+    EXPECT_EQ(shrunk.Lines.size(), 1u) << label;
+    EXPECT_LE(shrunk.Scale, 0.8f) << label;
+    EXPECT_GE(shrunk.Scale, 0.7f) << label;
+  }
   struct Case {
     std::string_view Text;
     float Width;
     Lines Expected;
+    float Height = kButton;
   };
   const Case wrapped[] = {
       {"Perlawanan Persahabatan", 0.6f, {"Perlawanan", "Persahabatan"}},  // Past the floor.
-      {"Main sebagai tetamu hari ini sahaja", 0.8f, {"Main sebagai tetamu hari", "ini sahaja"}},
-      {"Main sebagai tetamu.", 0.8f, {"Main sebagai", "tetamu."}},      // A sentence.
-      {"Perlawanan\nPersahabatan", 1, {"Perlawanan", "Persahabatan"}},  // Two lines by the text's choice.
+      {"Main sebagai tetamu di sini hari ini", 0.8f, {"Main sebagai tetamu di sini", "hari ini"}},
+      {"Main sebagai tetamu.", 0.8f, {"Main sebagai", "tetamu."}},              // A sentence.
+      {"Sambungan lemah. Cuba lagi", 0.8f, {"Sambungan lemah.", "Cuba lagi"}},  // Two.
+      {"Perlawanan\nPersahabatan", 1, {"Perlawanan", "Persahabatan"}},          // Two lines by the text's choice.
+      {"Sembang Persatuan", 0.8f, {"Sembang", "Persatuan"}, 3.7f * kSize},      // A tile, as its neighbours' two lines.
   };
-  for (const auto& [text, share, expected] : wrapped) {
-    const TextBox narrow{.Width = WidthOf(text) * share, .Height = 3 * kSize, .MinScale = 0.7f};
+  for (const auto& [text, share, expected, height] : wrapped) {
+    const TextBox narrow{.Width = WidthOf(text) * share, .Height = height, .MinScale = 0.7f};
     EXPECT_EQ(LinesOf(text, narrow), expected) << text;
     EXPECT_EQ(Arranged(text, narrow).Scale, 1) << text;
   }

@@ -23,10 +23,12 @@ constexpr float kSlack = 0.05f;
 
 constexpr char32_t kEllipsis = U'\u2026';
 
-// A text of no more characters, and of no more parts between spaces, as Vietnamese's syllables, that ends in no stop,
-// is a label: a button's, a tab's, a title's, a field's hint.
-constexpr size_t kShortLabelCharacters = 30;
+// A text of no more characters, and of no more parts between spaces, as Vietnamese's syllables, that holds no
+// sentence, is a label: a button's, a tab's, a title's, a field's hint.
+constexpr size_t kShortLabelCharacters = 36;
 constexpr int kShortLabelParts = 6;
+// The share of its box's height that two lines may take for a short label to wrap as a paragraph would.
+constexpr float kRoomForTwoLines = 0.75f;
 
 Font Bolder(Font font) { return font == Font::Sans || font == Font::SansBold ? Font::SansBold : Font::SerifBold; }
 
@@ -265,26 +267,33 @@ bool ShapedText::LeavesANumberAlone_(const std::vector<Row>& rows) const {
 }
 
 // A button's, a tab's or a title's text: a few words, none of them on a line of its own by the text's choice, and no
-// sentence.
+// sentence, whether it ends the text or another follows it ("Connection lost. Reconnecting…").
 bool ShapedText::IsShortLabel_() const {
   constexpr std::u32string_view kSentenceEnds = U".!?。！？";
-  if (characters_.empty() || characters_.size() > kShortLabelCharacters ||
-      characters_.find(U'\n') != std::u32string::npos || kSentenceEnds.find(characters_.back()) != std::u32string::npos)
-    return false;
+  if (characters_.empty() || characters_.size() > kShortLabelCharacters) return false;
   int parts = 0;
   for (size_t i = 0; i < characters_.size(); ++i) {
+    const bool endsASentence = kSentenceEnds.find(characters_[i]) != std::u32string_view::npos &&
+                               (i + 1 == characters_.size() || IsWhiteSpace(characters_[i + 1]));
+    if (characters_[i] == U'\n' || endsASentence) return false;
     parts += !IsWhiteSpace(characters_[i]) && (i == 0 || IsWhiteSpace(characters_[i - 1])) ? 1 : 0;
   }
   return parts <= kShortLabelParts;
 }
 
-// Shrinks by whole font sizes, which keeps the number of glyph images small. A short label keeps to one line while
-// its type need not shrink below the smallest size that it allows: read at a glance, it reads as two labels on two
-// lines. Else a smaller
-// size is better than a split word or a number parted from its word; where no size avoids the split, the largest that
-// fits wins.
+// Whether two lines at the full size leave a quarter of the box blank, as a tile's label has: a line shrunk to fit it
+// reads smaller than its neighbours' two, where two lines on a button or a bar fill it from rim to rim.
+bool ShapedText::HasRoomForTwoLines_(const TextBox& box) const {
+  const float size = size_ * std::min(box.MaxScale, 1.f);
+  return size * (kLineHeight * (1 + box.LineSpacing) - kLeading) <= box.Height * kRoomForTwoLines;
+}
+
+// Shrinks by whole font sizes, which keeps the number of glyph images small. A short label in a box of about two
+// lines keeps to one line while its type need not shrink below the smallest size that it allows: read at a glance,
+// two lines read as two labels. Else a smaller size is better than a split word or a number parted from its word;
+// where no size avoids the split, the largest that fits wins.
 float ShapedText::ChooseScale_(const TextBox& box) const {
-  if (box.Wrap && box.Width != kUnbounded && IsShortLabel_()) {
+  if (box.Wrap && box.Width != kUnbounded && IsShortLabel_() && !HasRoomForTwoLines_(box)) {
     for (float size = size_ * std::min(box.MaxScale, 1.f); size >= size_ * box.MinScale - kSlack; --size) {
       const float scale = size / size_;
       const std::vector<Row> rows = WrapInto_(box, scale);

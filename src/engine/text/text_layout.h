@@ -103,6 +103,7 @@ class ShapedText {
   int VisibleClusters_(size_t begin, size_t end) const;
   bool LeavesANumberAlone_(const std::vector<Row>& rows) const;
   bool IsShortLabel_() const;
+  bool HasRoomForTwoLines_(const TextBox& box) const;
   std::vector<Row> WrapInto_(const TextBox& box, float scale) const;
   float ChooseScale_(const TextBox& box) const;
   Row Shorten_(Row row, float width) const;
