@@ -191,7 +191,7 @@ void UnheardWrites::OnReadAnswered(std::string_view path, std::string_view reque
   const std::string key = CallKey(path, request);
   const TimeSpan now = SystemClock::Monotonic();
   std::vector<Heard>& answers = heard_[key];
-  answers.push_back({now, Fingerprint(body)});
+  answers.push_back({now, FingerprintOf_(path, body)});
   // The answers older than any write that may still be unsure but the last of them are of no use to any.
   const TimeSpan oldest = now - TimeSpan::FromSeconds(kUnsureSeconds);
   const auto recent = std::ranges::find_if(answers, [&](const Heard& heard) { return heard.At >= oldest; });
@@ -199,6 +199,16 @@ void UnheardWrites::OnReadAnswered(std::string_view path, std::string_view reque
   const int remaining = chain_.GetRemainCommandsAmount();
   if (!isReRead || !isReading_ || remaining <= 0 || remaining > std::ssize(readingSteps_)) return;
   readCalls_[readingSteps_[readingSteps_.size() - static_cast<std::size_t>(remaining)]].insert(key);
+}
+
+std::uint64_t UnheardWrites::FingerprintOf_(std::string_view path, std::string_view body) const {
+  const auto kept = kept_.find(path);
+  if (kept == kept_.end()) return Fingerprint(body);
+  try {
+    return Fingerprint(kept->second(body));
+  } catch (const JsonError&) {
+    return Fingerprint(body);  // A damaged answer is told apart as it came.
+  }
 }
 
 bool UnheardWrites::ShowsEffect_(const Unheard& write) const {

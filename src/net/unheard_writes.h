@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/records/json.h"
 #include "framework/time/date_time.h"
 #include "framework/time/event_invoker.h"
 #include "net/steps.h"
@@ -99,6 +100,16 @@ class UnheardWrites {
   template <class... Writes>
   void NameDoneOnce() {
     (doneOnce_.emplace(Writes::kPath), ...);
+  }
+  // What of `Read`'s answers time changes of itself, as a timer's seconds left, which `forget` clears in each: the rest
+  // alone tells whether a re-read shows a write's effect, or each re-read would seem to show one.
+  template <class Read>
+  void ForgetInAnswers(Callback<typename Read::Result&> forget) {
+    kept_[std::string(Read::kPath)] = [forget = std::move(forget)](std::string_view body) {
+      auto answer = FromJson<typename Read::Result>(body);
+      forget(answer);
+      return ToJson(answer);
+    };
   }
   // Reads of what an award may give, which `UnheardReads::OfAwards` names, from the feature that holds it.
   void AddAwardReads(const UnheardReads& reads) { awardReads_ = awardReads_ + reads; }
@@ -209,6 +220,7 @@ class UnheardWrites {
   void Read_(bool onlyShown = false);
   void Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads, const std::vector<const Naming*>& namings);
   std::vector<StepPointer> ReadsOf_(std::string_view path) const;
+  std::uint64_t FingerprintOf_(std::string_view path, std::string_view body) const;
   // Whether what `write`'s reads answered in the re-read differs from what they answered before it was sent.
   bool ShowsEffect_(const Unheard& write) const;
   void Wait_(std::function<bool()> isPending, Callback<> then);
@@ -216,6 +228,8 @@ class UnheardWrites {
   void ReadWhenSettled_();
 
   std::map<std::string, std::shared_ptr<const Naming>, std::less<>> namings_;
+  // By a read's path, its answer without what time changes of itself.
+  std::map<std::string, std::function<std::string(std::string_view)>, std::less<>> kept_;
   std::vector<std::pair<UnheardReads, Callback<>>> readShows_;
   UnheardReads awardReads_;
   std::set<std::string, std::less<>> doneOnce_;

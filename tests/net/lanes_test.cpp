@@ -37,11 +37,13 @@ using StatusEchoCommand = Command<"Player/StatusEcho", Server::App, Note, Note>;
 using KeepCommand = Command<"Player/Keep", Server::App, Note, Note>;
 using GetKeptCommand = Command<"Player/GetKept", Server::App, Note, Note>;
 
-// Answers with the moment of asking beside the kept note, as a server may tell the time.
+// Answers with the moment of asking beside the kept note, as a server may tell the time, and the seconds left of the
+// day, as a timer counts down.
 struct Stamped {
   std::string Text;
   std::string At;
-  RECORD(Text, At)
+  int SecondsLeft = 0;
+  RECORD(Text, At, SecondsLeft)
 };
 using GetStampedCommand = Command<"Player/GetStamped", Server::App, Note, Stamped>;
 
@@ -76,7 +78,10 @@ class LanesTest : public ServerTest {
           });
           routes.On<GetKeptCommand>([](devserver::Realm&, const Note&) { return Note{Kept()}; });
           routes.On<GetStampedCommand>([](devserver::Realm& realm, const Note&) {
-            return Stamped{Kept(), realm.Now().ToString("yyyy-MM-ddTHH:mm:ss.fffffff+08:00")};
+            const DateTime now = realm.Now();
+            const int secondsLeft =
+                static_cast<int>(TimeSpan::FromDays(1).TotalSeconds() - now.TimeOfDay().TotalSeconds());
+            return Stamped{Kept(), now.ToString("yyyy-MM-ddTHH:mm:ss.fffffff+08:00"), secondsLeft};
           });
           routes.On<StatusEchoCommand>([](devserver::Realm&, const Note& note) {
             if (note.Text != "ok") throw devserver::StatusError(std::stoi(note.Text), "status " + note.Text);
@@ -400,12 +405,14 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
   EXPECT_FALSE(unheard.IsPending<KeepCommand>());
 }
 
-// A read that tells the moment of asking answers otherwise each time: that is no effect of the write, which stays
-// unsure until its time is up; the note that it keeps beside is.
+// A read that tells the moment of asking, or seconds left that its feature says time changes of itself, answers
+// otherwise each time: that is no effect of the write, which stays unsure until its time is up; the note that it keeps
+// beside is.
 TEST_F(LanesTest, TheMomentThatAnAnswerTellsIsNoEffectOfAWrite) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
   auto& unheard = kernel_->Get<UnheardWrites>();
   unheard.Name<KeepCommand>(UnheardReads::Of<GetStampedStep>());
+  unheard.ForgetInAnswers<GetStampedCommand>([](Stamped& answer) { answer.SecondsLeft = 0; });
   for (const bool isDone : {false, true}) {
     SCOPED_TRACE(isDone ? "done" : "not done");
     kernel_->Get<GetStampedStep>().Execute();

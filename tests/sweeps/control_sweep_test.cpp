@@ -632,9 +632,6 @@ constexpr const char* kRestoreAgain =
 constexpr const char* kNamesNoRead =
     "the write names no read that shows what it changed, so the request layer holds back only the same request, and "
     "the second tap's is another";
-constexpr const char* kNotDrawnOnceSure =
-    "once the game is sure of the write, what it read again is not drawn: the lobby keeps the chests and the bar of "
-    "before";
 constexpr const char* kDialogLeftOpen =
     "the purchase dialog, left open while its purchase was unsure, still offers the goods once the game is sure that "
     "the server sold them";
@@ -654,13 +651,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     SentAgain("live stream", "on air", "AIDrawEventCanvas/recommend//phrase", "AddNormalComment", kMessageOfItsOwn),
     SentAgain("guild chat", "member", "/emoticons//cell", "SendGuildMessage", kMessageOfItsOwn),
     SentAgain("guild chat", "member", "LobbyStaticCanvas/guild_chat/header/close", "UpdateGuildMessage", kReadMarkAgain),
-    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows nothing at /chest_slot/state/, where a fresh start shows \"Empty\""), kNotDrawnOnceSure},
-    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows nothing at /chest_slot/state/[1], where a fresh start shows \"Empty\""), kNotDrawnOnceSure},
-    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows \"100000\" at currency_bar/credits//number, where a fresh start shows \"100156\""), kNotDrawnOnceSure},
-    {"chest", "unlocking", "chest_info/frame//pay", StaleFault(Unheard::Late, "ClaimChest", "shows \"100000\" at currency_bar/diamonds//number, where a fresh start shows \"99952\""), kNotDrawnOnceSure},
-    {"chest", "another unlocking, pass holder", "chest_info/frame/reserve_offer/reserve", StaleFault(Unheard::Late, "ReserveChest", "shows \"Empty\" at /chest_slot/state/[3], where a fresh start shows \"Up next\""), kNotDrawnOnceSure},
-    {"chest", "another unlocking, pass holder", "chest_info/frame/reserve_offer/reserve", StaleFault(Unheard::Late, "ReserveChest", "shows chests/Silver at chest_slot/state/waiting/chest, where a fresh start shows chests/Legend"), kNotDrawnOnceSure},
-    {"chest", "little time left, no ads", "chest_info/frame/ad_offer/no_ad", StaleFault(Unheard::Late, "ClaimChestWithAd", "shows \"1000\" at currency_bar/credits//number, where a fresh start shows \"1156\""), kNotDrawnOnceSure},
     SentAgain("settings", "new player", "content/service//restore", "SandboxUnsettledReceipts", kRestoreAgain),
     {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
     {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
