@@ -121,28 +121,11 @@ bool UnheardWrites::IsPendingFrom(std::uint64_t cause) const {
          std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Cause == cause; });
 }
 
-void UnheardWrites::WhenSettled(std::string_view path, Callback<> then) {
-  Wait_([this, path = std::string(path)] { return IsPending(path); }, std::move(then));
-}
-
-void UnheardWrites::WhenSettledFrom(std::uint64_t cause, Callback<> then) {
-  Wait_([this, cause] { return IsPendingFrom(cause); }, std::move(then));
-}
-
-void UnheardWrites::WhenReadFrom(std::uint64_t cause, Callback<> then) {
-  waiters_.push_back(
-      {[cause](const std::vector<std::uint64_t>& read) { return std::ranges::find(read, cause) != read.end(); },
-       std::move(then)});
-}
-
-void UnheardWrites::Wait_(std::function<bool()> isPending, Callback<> then) {
-  if (!isPending()) return then();
-  waiters_.push_back({[isPending = std::move(isPending)](const auto&) { return !isPending(); }, std::move(then)});
-}
+void UnheardWrites::WhenReadFrom(std::uint64_t cause, Callback<> then) { waiters_.push_back({cause, std::move(then)}); }
 
 void UnheardWrites::RunWaiters_(const std::vector<std::uint64_t>& causesRead) {
   for (std::size_t index = 0; index < waiters_.size();) {
-    if (!waiters_[index].IsDone(causesRead)) {
+    if (std::ranges::find(causesRead, waiters_[index].Cause) == causesRead.end()) {
       ++index;
       continue;
     }
@@ -247,19 +230,25 @@ void UnheardWrites::ReadAgain() {
 }
 
 void UnheardWrites::ReadIfUnsettled() {
-  if (!isReading_ && !unheard_.empty()) Read_(true);
+  if (!isReading_ && !unheard_.empty()) Read_(ReadScope::kShown);
+}
+
+void UnheardWrites::ReadObservedIfUnsettled() {
+  if (!isReading_ && !unheard_.empty()) Read_(ReadScope::kObserved);
 }
 
 // Each read that the unheard writes name goes once, in the order first named, off the touch's lane, and each screen
-// shows again once. At a page change only what the screen shows is read: a write's reads that no screen shows now wait
-// for the next re-read of them all.
-void UnheardWrites::Read_(bool onlyShown) {
+// shows again once. Short of them all, only what `scope` picks is read: a write's other reads wait for the next re-read
+// of them all.
+void UnheardWrites::Read_(ReadScope scope) {
   UnheardReads named;
   for (const Unheard& write : unheard_) named = named + namings_.at(write.Path)->Reads;
   std::vector<StepPointer> reads = named.Resolve();
-  if (onlyShown) {
+  if (scope != ReadScope::kAll) {
     UnheardReads shown;
-    for (const auto& [read, show] : readShows_) shown = shown + read;
+    if (scope == ReadScope::kShown) {
+      for (const auto& [read, show] : readShows_) shown = shown + read;
+    }
     for (const Observer& observer : observers_) shown = shown + observer.Reads;
     const std::vector<StepPointer> shownReads = shown.Resolve();
     std::erase_if(reads, [&](StepPointer read) { return std::ranges::find(shownReads, read) == shownReads.end(); });

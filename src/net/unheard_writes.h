@@ -17,12 +17,14 @@
 // player is shown again says so, with why. Every write names one or the other; one that no scene names reads nothing
 // again, and its loss is logged.
 //
-// A write whose answer went unheard is unsure until a read shows its effect, or until `kUnsureSeconds` after it was
-// sent, when the server has done it if ever. Meanwhile the lanes hold back any write that the player sets going of the
-// same call and request, or one that names any of the same reads: it is not sent, the player is told that the last one
-// is still being checked, and nothing sends it later. What the unsure writes name is read again every
-// `kSettleSeconds`, and what the screen shows of it at each page change and return from a battle or the background, on
-// a lane that blocks no touch.
+// A write whose answer went unheard is unsure until a re-read shows its effect, or until `kUnsureSeconds` after it was
+// sent, when the server has done it if ever. Its effect shows when any call of its reads answers otherwise than it did
+// last before the write was sent, but for its moments and what `ForgetInAnswers` leaves out: a balance that another
+// write moved meanwhile, or a figure that moves by itself and is not left out, settles it early. Meanwhile the lanes
+// hold back any write that the player sets going of the same call and request, or one that names any of the same reads:
+// it is not sent, the player is told that the last one is still being checked, and nothing sends it later. What the
+// unsure writes name is read again every `kSettleSeconds`, on a lane that blocks no touch; at a page change, what the
+// screens shown then observe; at a return from a battle or the background, whatever is shown.
 #pragma once
 
 #include <cstdint>
@@ -140,21 +142,14 @@ class UnheardWrites {
   // Every write named in any scene since the program started, for the check that each write names its reads.
   static const std::set<std::string, std::less<>>& NamedInAnyScene();
 
-  // Whether a write of `Write`'s, or one that `cause` set going, went unheard and what the server holds of it is not
-  // yet shown: the player has not confirmed the connection panel yet, its re-read is on its way, or came too soon.
+  // Whether a write of `Write`'s, or one that `cause` set going, went unheard and is not yet sure: the player has not
+  // confirmed the connection panel yet, its re-read is on its way, or showed no effect yet.
   template <class Write>
   bool IsPending() const {
     return IsPending(Write::kPath);
   }
   bool IsPending(std::string_view path) const;
   bool IsPendingFrom(std::uint64_t cause) const;
-  // `then` runs once nothing of `Write`'s, or of `cause`'s, is pending: after the re-read that shows it, or at once.
-  template <class Write>
-  void WhenSettled(Callback<> then) {
-    WhenSettled(Write::kPath, std::move(then));
-  }
-  void WhenSettled(std::string_view path, Callback<> then);
-  void WhenSettledFrom(std::uint64_t cause, Callback<> then);
   // `then` runs once the next re-read that reads what `cause`'s writes changed has shown it, settled or not: a dialog
   // whose offer stood on the state of before closes then.
   void WhenReadFrom(std::uint64_t cause, Callback<> then);
@@ -178,9 +173,13 @@ class UnheardWrites {
   void OnReadAnswered(std::string_view path, std::string_view request, std::string_view body, bool isReRead);
   // For the lanes, once the player has confirmed the connection panel: what the unheard writes changed is read again.
   void ReadAgain();
-  // At a new screen, the lobby's entry or a return from the background: the writes that are still unsettled are read
-  // again, so that the server's state shows there at the latest.
+  // At the lobby's entry or a return from a battle or the background, when the re-reads due meanwhile may not have
+  // gone: of what the unsettled writes name, what a screen shows now is read again.
   void ReadIfUnsettled();
+  // At a page change: of what the unsettled writes name, what the screens shown now observe is read again, since they
+  // were not redrawn by a re-read while they were hidden. What a `ShowAfterRead` shows was shown by every re-read, and
+  // waits for the next.
+  void ReadObservedIfUnsettled();
   void OnUpdate(float deltaTime) { invoker_.OnUpdate(deltaTime); }
 
  private:
@@ -210,20 +209,20 @@ class UnheardWrites {
     Callback<> Redraw;
   };
   struct Waiter {
-    std::function<bool(const std::vector<std::uint64_t>& /*causesRead*/)> IsDone;
+    std::uint64_t Cause = 0;
     Callback<> Then;
   };
+  // Which of the reads named by the unsure writes a re-read reads.
+  enum class ReadScope { kAll, kShown, kObserved };
 
   void Name_(std::vector<std::string_view> paths, UnheardReads reads, Callback<> showAgain, std::string why);
   void ShowAfterRead_(UnheardReads read, Callback<> show) { readShows_.emplace_back(std::move(read), std::move(show)); }
-  // `onlyShown`: of the reads that the unsure writes name, only those that the screen shows now.
-  void Read_(bool onlyShown = false);
+  void Read_(ReadScope scope = ReadScope::kAll);
   void Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads, const std::vector<const Naming*>& namings);
   std::vector<StepPointer> ReadsOf_(std::string_view path) const;
   std::uint64_t FingerprintOf_(std::string_view path, std::string_view body) const;
   // Whether what `write`'s reads answered in the re-read differs from what they answered before it was sent.
   bool ShowsEffect_(const Unheard& write) const;
-  void Wait_(std::function<bool()> isPending, Callback<> then);
   void RunWaiters_(const std::vector<std::uint64_t>& causesRead);
   void ReadWhenSettled_();
 

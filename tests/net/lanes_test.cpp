@@ -358,9 +358,7 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
     Wait(15.1);
     EXPECT_TRUE(unheard.IsPendingFrom(tap));
     EXPECT_FALSE(unheard.IsPendingFrom(Cause::New()));
-    int settled = 0;
     int reads = 0;
-    unheard.WhenSettledFrom(tap, [&] { ++settled; });
     unheard.WhenReadFrom(tap, [&] { ++reads; });
     lanes.RecoverFailedRequests();
     server_.Settle();
@@ -370,23 +368,22 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
       Wait(5);
       const int readBefore = CountRequests("Player/GetKept");
       unheard.ReadIfUnsettled();
+      unheard.ReadObservedIfUnsettled();
       server_.Settle();
-      EXPECT_EQ(CountRequests("Player/GetKept"), readBefore) << "a page change reads only what the screen shows";
+      EXPECT_EQ(CountRequests("Player/GetKept"), readBefore) << "what no screen shows waits for the next re-read";
       const int screen = 0;
       unheard.Observe(&screen, UnheardReads::Of<GetKeptStep>(), [&] { ++screenShown; });
-      unheard.ReadIfUnsettled();
+      unheard.ReadObservedIfUnsettled();
       server_.Settle();
       EXPECT_EQ(screenShown, 1) << "the next screen shows it";
       unheard.StopObserving(&screen);
     }
-    for (int reRead = 0; reRead < 8 && unheard.IsPending<KeepCommand>(); ++reRead) {
-      EXPECT_EQ(settled, 0);
+    for (int reRead = 0; reRead < 8 && unheard.IsPendingFrom(tap); ++reRead) {
       Wait(UnheardWrites::kSettleSeconds);
       unheard.OnUpdate(UnheardWrites::kSettleSeconds);
       server_.Settle();
     }
     EXPECT_FALSE(unheard.IsPending<KeepCommand>());
-    EXPECT_EQ(settled, 1);
     EXPECT_EQ(shown, each.Shown);
     EXPECT_EQ(std::ssize(shown), each.ReReads);
     unheard.OnUpdate(60);
@@ -403,6 +400,42 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
   server_.Settle();
   EXPECT_THAT(shown, ElementsAre("50"));
   EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+}
+
+// While a write is unsure, a page change reads again only what the screens shown observe, which no re-read redrew while
+// they were hidden; what a `ShowAfterRead` shows, as the bar, was shown by each re-read and waits for the next. A
+// return from a battle or the background reads both.
+TEST_F(LanesTest, APageChangeReadsAgainOnlyWhatTheScreensShownObserve) {
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  unheard.Name<KeepCommand>(UnheardReads::Of<GetEchoStep, GetKeptStep, GetStampedStep>());
+  unheard.ShowAfterRead<GetEchoStep>([] {});
+  server_.SetFault("Player/Keep", {Fault::Kind::Delay, 1000});
+  {
+    const Cause::Scope scope(Cause::New());
+    Send<KeepCommand>("64");
+  }
+  Wait(15.1);
+  kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+  server_.Settle();
+  const int screen = 0;
+  int redrawn = 0;
+  const auto readsOf = [&](const Callback<>& change) {
+    const std::size_t before = server_.RequestedPaths().size();
+    change();
+    server_.Settle();
+    return Join(std::vector(server_.RequestedPaths().begin() + static_cast<std::ptrdiff_t>(before),
+                            server_.RequestedPaths().end()),
+                " ");
+  };
+  EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), "") << "no screen observes any";
+  unheard.Observe(&screen, UnheardReads::Of<GetKeptStep>(), [&] { ++redrawn; });
+  EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), "Player/GetKept");
+  EXPECT_EQ(redrawn, 1);
+  EXPECT_EQ(readsOf([&] { unheard.ReadIfUnsettled(); }), "Player/GetEcho Player/GetKept");
+  unheard.StopObserving(&screen);
+  EXPECT_EQ(readsOf([&] { unheard.ReadIfUnsettled(); }), "Player/GetEcho");
+  EXPECT_EQ(redrawn, 2) << "a screen hidden is redrawn no more";
+  EXPECT_TRUE(unheard.IsPending<KeepCommand>());
 }
 
 // A read that tells the moment of asking, or seconds left that its feature says time changes of itself, answers

@@ -129,7 +129,7 @@ void ApplicationFocusSetter::SetUp() {
 }
 
 void UnsettledWritesSetter::SetUp() {
-  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([](int) { Get<UnheardWrites>().ReadIfUnsettled(); });
+  Get<ScrollingScreenPresenter>().AddRegisterOnSwitchPage([](int) { Get<UnheardWrites>().ReadObservedIfUnsettled(); });
 }
 
 void WebSetter::SetUp() {
