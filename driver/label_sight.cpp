@@ -541,9 +541,9 @@ std::vector<std::string> FindLabelsPastTheirPlates() {
     const std::vector<Vec2> samples = SamplesOf(InkOf(*label, each.State), each.State.Clip);
     if (samples.empty()) continue;
     // The plate is the nearest one behind it that lies under its letters from their top to their bottom, at their
-    // middle or anywhere along them, however far they run past it, as a pill that a label slid along, or that holds
-    // most of them. One that does neither, as a rule under a title or an icon beside which a caption stands, is not
-    // what they stand on.
+    // middle or anywhere along them, or from their left to their right at their top or their foot, however far they
+    // run past it, as a pill that a label slid along or up, or that holds most of them. One that does none of those,
+    // as a rule under a title or an icon beside which a caption stands, is not what they stand on.
     const Rect letters = BoundsOf(samples);
     for (const Object* at = each.Item->Parent(); at; at = at->Parent()) {
       const auto index = indexOf.find(at);
@@ -554,8 +554,13 @@ std::vector<std::string> FindLabelsPastTheirPlates() {
       const auto isUpright = [&](Vec2 p) {
         return hides({p.x, letters.min.y}) && hides({p.x, letters.Center().y}) && hides({p.x, letters.max.y});
       };
+      const auto isAcross = [&](float y) {
+        return hides({letters.min.x, y}) && hides({letters.Center().x, y}) && hides({letters.max.x, y});
+      };
       const auto on = static_cast<size_t>(std::ranges::count_if(samples, hides));
-      if (on * 2 < samples.size() && !isUpright(letters.Center()) && std::ranges::none_of(samples, isUpright)) continue;
+      if (on * 2 < samples.size() && !isUpright(letters.Center()) && std::ranges::none_of(samples, isUpright) &&
+          !isAcross(letters.min.y) && !isAcross(letters.max.y))
+        continue;
       if (samples.size() - on >= kFewestCovered && !IsOnItsWay(*at)) {
         found.push_back(fmt::format("{} {:?} runs past {}, which it stands on, {} of its letters' {} points",
                                     each.Item->Path(), label->VisibleText(), at->Path(), samples.size() - on,

@@ -282,14 +282,17 @@ TEST_F(DrivingTest, AShotFailsOnWhatAPlayerShouldNeverSee) {
                     width));
     ExpectFailure("shot driver/blemish now", "\"Kemahiran aktif\" runs past canvas/inline/row/pill");
   }
-  // Or slid along its pill, either way, till its middle and most of its letters stand past the pill's end.
-  for (const int x : {-100, 100}) {
+  // Or slid along its pill, either way, till its middle and most of its letters stand past the pill's end; or up or
+  // down off it, as a balance over the top of its bar's pill, the pill under its letters' width at their foot alone.
+  const std::tuple<const char*, int, int> slid[] = {
+      {"Kemahiran aktif", -100, 0}, {"Kemahiran aktif", 100, 0}, {"1000", 0, -16}, {"1000", 0, 16}};
+  for (const auto& [text, x, y] : slid) {
     Show(
         fmt::format("<Box name='row' size='600 120' color='#303030'><Box name='pill' size='108 28' radius='14' "
-                    "color='#20a040'><Text fontSize='18' text='Kemahiran aktif' wrap='false' size='300 28' "
-                    "x='{}'/></Box></Box>",
-                    x));
-    ExpectFailure("shot driver/blemish now", "\"Kemahiran aktif\" runs past canvas/inline/row/pill");
+                    "color='#20a040'><Text fontSize='18' text='{}' wrap='false' size='300 28' "
+                    "x='{}' y='{}'/></Box></Box>",
+                    text, x, y));
+    ExpectFailure("shot driver/blemish now", fmt::format("\"{}\" runs past canvas/inline/row/pill", text));
   }
   Image& image = *Show("<Image size='50'/><Text text='IronFist'/>").GetInChildren<Image>();
   EXPECT_TRUE(std::ifstream(driver_.Shot("driver/clean")).good());
