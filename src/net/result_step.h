@@ -6,12 +6,18 @@
 #include <utility>
 
 #include "net/command.h"
+#include "net/protocols/common/call_result.h"
 
 namespace zandrel {
 
 // The result code that a caller hears of a write that failed: one more refusal, which the connection panel has
 // already explained to the player.
 inline constexpr int kNotDelivered = std::numeric_limits<int>::min();
+
+// Whether the server answered a write and turned it down, which its caller tells. A write whose answer went unheard,
+// or that was held back while an earlier one is checked, may yet have been done: the connection panel or the word
+// that it is still being checked has told the player, and its caller tells no failure of its own.
+constexpr bool IsTurnedDown(int result) { return result != CallResult::kSuccess && result != kNotDelivered; }
 
 template <class CommandType>
 class ResultStep {

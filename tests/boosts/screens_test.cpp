@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include "app/model/account_info.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/mastery_facade.h"
@@ -6,6 +9,7 @@
 #include "decks/model/decks.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
+#include "net/unheard_writes.h"
 #include "tests/support/lobby_test.h"
 
 namespace zandrel {
@@ -295,6 +299,32 @@ TEST_F(RuneScreensTest, ANewOfferIsBoughtOnlyWithWhatThePlayerHas) {
   Play("server refuse SelectStrongholdDeckRune");
   ExpectToast("select_runes/rune_option[0]/confirm", "RuneFailedToUseRuneInfo");
   Play("expect select_runes");
+}
+
+// A new offer or a rune's choice whose answer went unheard: the connection panel tells of it, and no word says that it
+// failed, since the server may well have done it. The next is tried once the game is sure of the last.
+TEST_F(RuneScreensTest, AChoiceWhoseAnswerWentUnheardIsNotCalledFailed) {
+  const std::tuple<std::string, std::string, std::string> choices[] = {
+      {"RefreshStrongholdDeckRunes", "select_runes/refresh", "RuneRefreshFailedInfo"},
+      {"SelectStrongholdDeckRune", "select_runes/rune_option[0]/confirm", "RuneFailedToUseRuneInfo"}};
+  for (const auto& [call, tap, failed] : choices) {
+    SCOPED_TRACE(call);
+    OpenRunes();
+    Play(Format(R"(allow "{0}"
+                   server lose {0}
+                   tap {1}
+                   wait connection_failed 20
+                   expect no toast/@{2}
+                   tap connection_failed/confirm
+                   wait no connection_failed
+                   wait 1
+                   expect no toast/@{2}
+                   server expect {0} 1
+                   if select_runes tap select_runes/close
+                   wait no select_runes
+                   wait {3})",
+                call, tap, failed, UnheardWrites::kUnsureSeconds));
+  }
 }
 
 TEST_F(RuneScreensTest, AnEmptyOfferOpensAndANewDayWithThePanelClosedOnlyRenewsThePrice) {

@@ -202,6 +202,24 @@ TEST_F(BagTest, AnEditWhoseAnswerWentUnheardIsNotCalledFailed) {
   EXPECT_EQ(Get<HeroBagParser>().GetCurrentDeckHeroEvoState(0), HeroTransState::Evolve);
 }
 
+// So too a paste: the menu stays, and nothing says that the paste failed.
+TEST_F(BagTest, APasteWhoseAnswerWentUnheardIsNotCalledFailed) {
+  OpenBag();
+  Get<CopyBagHeroObserver>().Copy({ArcaneIDType::EnhanceStrikeAttack, "9-9", {kKyrra, kBrannoch}});
+  ExpectToast("@CopeTeamSuccessMessage");
+  Play(R"(allow "SetDeckSet"
+          server lose SetDeckSet
+          tap deck_menu
+          tap deck_actions/paste
+          wait connection_failed 20
+          expect no @PasteTeamFailMessage
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1
+          expect no @PasteTeamFailMessage
+          server expect SetDeckSet 1)");
+}
+
 TEST_F(BagTest, DecksUnlockInOrderAndOnlyWhenPaidFor) {
   const std::string buy = "tap select_deck\ntap deck_list/unlock[0]\ntap purchase_dialog/buy";
   OpenBag("server balance Diamond 250");

@@ -260,7 +260,12 @@ TEST_F(CoolingBagTest, AnEditWhoseAnswerWentUnheardIsNotCalledFailed) {
   const std::tuple<std::string, std::function<void()>, std::string> edits[] = {
       {"RemoveCoolingDeckHero", [] { Get<HeroBagObserver>().OnNeedRemoveDeckHero(1); }, "ButtonFailedInfo_1"},
       {"SetCoolingDeckSingleHeroEvoState", [] { Get<HeroBagObserver>().OnNeedSetDeckHeroTransState(0, Evolve); },
-       "SwitchHeroSkillFailedInfo"}};
+       "SwitchHeroSkillFailedInfo"},
+      {"SetCoolingDeckSet",
+       [] {
+         Get<HeroBagObserver>().OnNeedPaste({.HeroIDs = Slots({10012, 10011})});
+       },
+       "PasteTeamFailMessage"}};
   for (const auto& [call, edit, failed] : edits) {
     SCOPED_TRACE(call);
     Play(Format("allow \"{0}\"\nserver lose {0}", call));

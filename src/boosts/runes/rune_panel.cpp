@@ -7,6 +7,7 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "net/protocols/common/call_result.h"
+#include "net/result_step.h"
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
@@ -128,7 +129,8 @@ void GuildWarRuneHandler::OpenPanelForDeck_(int deckId) {
 
 void GuildWarRuneHandler::Select_(int deckId, int slotId) {
   selectStrongholdDeckRuneQueueCommand_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != CallResult::kSuccess) return ShowPopMsg_("RuneFailedToUseRuneInfo");
+    if (IsTurnedDown(result)) return ShowPopMsg_("RuneFailedToUseRuneInfo");
+    if (result != CallResult::kSuccess) return;
     runeObserver_->SelectRunesOver();
     selectRunesPresenter_->ClosePanel();
   });
@@ -140,7 +142,8 @@ void GuildWarRuneHandler::Replace_(int deckId, const GoodsPayment& payment) {
     return ShowPopMsg_(payment.PaymentType == CurrencyType::Credit ? "ChallengeNotEnoughGold"
                                                                    : "ChallengeNotEnoughGems");
   refreshStrongholdDeckRunesQueueCommand_->RegisterOnEndOfExecuted([this, deckId](int result) {
-    if (result != CallResult::kSuccess) return ShowPopMsg_("RuneRefreshFailedInfo");
+    if (IsTurnedDown(result)) return ShowPopMsg_("RuneRefreshFailedInfo");
+    if (result != CallResult::kSuccess) return;
     getPlayerCurrencyQueueCommand_->RegisterOnEndOfExecuted([this, deckId] {
       onNeedRefreshCurrency_();
       OpenPanelForDeck_(deckId);

@@ -4,6 +4,7 @@
 #include "decks/cooling/cooling_hero_bag.h"
 #include "decks/copy_bag_hero_observer.h"
 #include "net/protocols/common/call_result.h"
+#include "net/result_step.h"
 
 namespace zandrel {
 
@@ -96,7 +97,8 @@ void CoolingHeroBagFacade::Paste_(const CopyBagHeroData& copy) {
                                          .Heroes = copy.HeroIDs,
                                          .EvoSet = HeroTransStateConvertor::GetDefaultStatesString()};
   setCoolingDeckSetQueueCommand_->Send(request, [this](int result) {
-    if (result != CallResult::kSuccess) return copyBagHeroObserver_->ShowCannotPastePopMsg();
+    if (IsTurnedDown(result)) return copyBagHeroObserver_->ShowCannotPastePopMsg();
+    if (result != CallResult::kSuccess) return;
     RefreshPanelWithProtocol_([this] {
       copyBagHeroObserver_->ShowPasteFinishPopMsg(coolingHeroBagLocalModel_->GetCurrentDeckData().Heroes);
     });

@@ -142,7 +142,9 @@ void MainHeroBagDropDownMenuHandler::Paste_() {
   const int deckId = bag_->GetCurrentDeckId();
   const ValidateCopyBagHeroData usable = clipboard_->GetValidateCopyData();
   const CopyBagHeroData copy = clipboard_->GetCopyData(account_->PlayerLv);
-  setDeck_->RegisterOnEndOfExecuted([this](int result) { OnPasted_(result == CallResult::kSuccess); });
+  setDeck_->RegisterOnEndOfExecuted([this](int result) {
+    if (result != kNotDelivered) OnPasted_(result == CallResult::kSuccess);
+  });
   setDeck_->SendDeck(deckId, usable.MasteryFormatCorrect ? copy.MasterySet : decks_->GetMasterySet(deckId),
                      usable.OwnedArcane ? copy.ArcaneID : decks_->GetArcaneIdByDeckId(deckId),
                      usable.OwnedOrEmptyHeroIDs, HeroTransStateConvertor::GetDefaultStatesString());

@@ -22,6 +22,7 @@
 #include "modes/challenges/dialogs/locked_presenter.h"
 #include "modes/challenges/page/page_presenter.h"
 #include "net/protocols/common/call_result.h"
+#include "net/result_step.h"
 #include "ui/dialogs/common_dialogs.h"
 #include "ui/dialogs/dialog_observer.h"
 #include "ui/dialogs/purchase_dialogs.h"
@@ -374,7 +375,7 @@ void ChallengeHandler::StartBattle_(int challengeId) {
 // purchase is told, as the player confirmed it and nothing else shows that it did not go through.
 void ChallengeHandler::Continue_() {
   purchase_->RegisterOnEndOfExecuted([this](int result) {
-    if (result != CallResult::kSuccess) {
+    if (IsTurnedDown(result)) {
       LogWarn("PurchaseChallengeTimes Failed");
       dialogs_->ShowPopMsgDialog({.UseMsgKey = true, .Content = "PurchaseFailed"});
     }
