@@ -11,11 +11,14 @@
 #include "app/model/game_clock.h"
 #include "devserver/app/wallet.h"
 #include "engine/app/app.h"
+#include "engine/assets/fields.h"
 #include "engine/assets/templates.h"
 #include "engine/input/input.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "framework/localization/language.h"
 #include "framework/localization/localization.h"
@@ -512,6 +515,32 @@ TEST_F(LiveEventTest, APhraseNeedsACommentCoinAsTheBarsSendDoes) {
   Play("tap custom_reply/open_recommend\nwait recommend/phrase[1]\ntap recommend/phrase[1]\nwait 1");
   EXPECT_EQ(sent(), 1);
   Play("wait @AIChatNotEnoughPaperPlane");
+}
+
+// A ready phrase shows the comment coin that it takes, as a priced button does, in the not-enough colour once none is
+// left; its tap sends its words, not its price.
+TEST_F(LiveEventTest, APhraseShowsItsCommentCoinAndSendsItsWords) {
+  OpenLive("server live start\nserver balance EventCoin2 1");
+  Play("tap custom_reply/open_recommend\nwait recommend/phrase[3]");
+  Object& panel = Get<IAssetKeyViewFactory<AIDrawEventRecommendView>>().View().GetObject();
+  std::vector<Object*> phrases;
+  for (Button* button : panel.GetAllInChildren<Button>()) {
+    if (button->GetObject().Name() == "phrase") phrases.push_back(&button->GetObject());
+  }
+  ASSERT_EQ(phrases.size(), 4u);
+  for (const Object* phrase : phrases) {
+    ASSERT_NE(phrase->Find("price/currency"), nullptr);
+    EXPECT_EQ(phrase->Find("price/currency")->Get<Image>()->GetSprite().Key(), "currency/event-coin-2");
+    EXPECT_EQ(phrase->Find("price/amount")->Get<Text>()->VisibleText(), "1");
+    EXPECT_EQ(phrase->Find("price/amount")->Get<Text>()->GetColor(), ThemeColor("text"));
+  }
+  const std::string words = phrases[0]->Find("label")->Get<Text>()->VisibleText();
+  Play("tap recommend/phrase[0]\nwait no recommend/phrase\nwait 1");
+  const std::vector<Text*> shown = Dock().GetObject().GetAllInChildren<Text>();
+  EXPECT_TRUE(std::ranges::any_of(shown, [&](const Text* text) { return text->VisibleText() == words; })) << words;
+  ASSERT_EQ(Get<AccountInfo>().CurrentEventCoins2, 0);
+  Play("tap custom_reply/open_recommend\nwait recommend/phrase[0]");
+  EXPECT_EQ(phrases[0]->Find("price/amount")->Get<Text>()->GetColor(), ThemeColor("bad"));
 }
 
 // A claim whose answer went unheard: once the panel is confirmed, a gift that the server paid shows claimed, its panel

@@ -622,8 +622,6 @@ struct StaleAfterALostAnswer {
 constexpr const char* kMessageOfItsOwn =
     "a chat line or a live stream's comment is a message of its own at each tap: sent again, it says it again, as the "
     "player asked";
-constexpr const char* kCommentPriced =
-    "a live stream's phrase costs an event coin, which no label of the phrase shows: a second comment pays it again";
 constexpr const char* kReadMarkAgain =
     "the chat's read mark, written as the chat closes: sent again, it marks the same place";
 constexpr const char* kRestoreAgain =
@@ -647,7 +645,6 @@ StaleAfterALostAnswer SentAgain(const char* screen, const char* state, const cha
 
 // clang-format off
 const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
-    {"live stream", "on air", "AIDrawEventCanvas/recommend//phrase", TappedAgainFault(Unheard::Late, "AddNormalComment", "1 EventCoin2 taken, where the screen showed no price"), kCommentPriced},
     SentAgain("live stream", "on air", "AIDrawEventCanvas/recommend//phrase", "AddNormalComment", kMessageOfItsOwn),
     SentAgain("guild chat", "member", "/emoticons//cell", "SendGuildMessage", kMessageOfItsOwn),
     SentAgain("guild chat", "member", "LobbyStaticCanvas/guild_chat/header/close", "UpdateGuildMessage", kReadMarkAgain),

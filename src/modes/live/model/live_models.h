@@ -23,6 +23,9 @@ class AIDrawEventDefine {
   // The host is hero 30044, one of the heroes who only tell stories: no player owns it.
   static constexpr int kHeroID = 30044;
   static constexpr CurrencyType kDonateCurrencyType = CurrencyType::Diamond;
+  // A free comment, typed or a ready phrase, takes one comment coin.
+  static constexpr CurrencyType kNormalCommentCurrencyType = CurrencyType::EventCoin2;
+  static constexpr int kNormalCommentPrice = 1;
   // What a player's comment may not hold, since it would read as markup, a name or a cut in the story.
   static constexpr std::string_view kReplyBlockTexts = "<>|{}";
   static constexpr char kSplitContentSign = '|';

@@ -118,7 +118,8 @@ void AIDrawEventCustomReplyPresenter::UpdateSendState_() {
 void AIDrawEventCustomReplyPresenter::OnSendNormalComment_() {
   const std::string text = view_->View().GetCustomText();
   if (text.empty()) return PopMessage(*dialogs_, "AIChatEnterTextFirst");
-  if (accountInfo_->CurrentEventCoins2 < 1) return PopMessage(*dialogs_, "AIChatNotEnoughPaperPlane");
+  if (accountInfo_->CurrentEventCoins2 < AIDrawEventDefine::kNormalCommentPrice)
+    return PopMessage(*dialogs_, "AIChatNotEnoughPaperPlane");
   onSendNormalCommentEvent_(text);
 }
 
@@ -151,14 +152,20 @@ void AIDrawEventDonateDialogPresenter::OnSendButtonClick_(CommentType tier) {
 
 void AIDrawEventRecommendPresenter::RegisterOnNeedSendRecommend(Callback<const std::string&> action) {
   view_->View().RegisterOnRecommendSent([this, action = std::move(action)](const std::string& text) {
-    if (accountInfo_->CurrentEventCoins2 < 1) return PopMessage(*dialogs_, "AIChatNotEnoughPaperPlane");
+    if (!store_->IsCurrencyEnough(AIDrawEventDefine::kNormalCommentCurrencyType,
+                                  static_cast<float>(AIDrawEventDefine::kNormalCommentPrice))) {
+      return PopMessage(*dialogs_, "AIChatNotEnoughPaperPlane");
+    }
     action(text);
   });
 }
 
+// Each phrase shows the comment coin that it takes, in the not-enough colour once none is left.
 void AIDrawEventRecommendPresenter::OpenPanel() {
   view_->View().RegisterOnCloseButtonClick([this] { ClosePanel(); });
   view_->View().Show();
+  view_->View().SetPrice(store_->GetGoodsPriceContent(AIDrawEventDefine::kNormalCommentCurrencyType,
+                                                      static_cast<float>(AIDrawEventDefine::kNormalCommentPrice)));
 }
 
 }  // namespace zandrel

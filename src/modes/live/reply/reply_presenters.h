@@ -96,8 +96,8 @@ class AIDrawEventRecommendPresenter {
 
  private:
   Inject<IAssetKeyViewFactory<AIDrawEventRecommendView>> view_;
-  Inject<AccountInfo> accountInfo_;
   Inject<DialogObserver> dialogs_;
+  Inject<StoreObserver> store_;
 };
 
 }  // namespace zandrel

@@ -94,10 +94,16 @@ void AIDrawEventDonateDialogView::SetSendPrice(DonatePrice price, Color color, c
 void AIDrawEventRecommendView::SetUpHook_() {
   for (int i = 0; i < std::ssize(recommends_); ++i) {
     recommends_[i].RegisterOnClick([this, i] {
-      if (const Text* label = recommends_[i].GetObject().GetInChildren<Text>()) onRecommendSent_(label->VisibleText());
+      // Its own words, not the price that it shows beside them.
+      const Object* words = recommends_[i].GetObject().Find("label");
+      if (const Text* label = words ? words->Get<Text>() : nullptr) onRecommendSent_(label->VisibleText());
     });
   }
   Hide();
+}
+
+void AIDrawEventRecommendView::SetPrice(const GoodsPriceContentData& price) {
+  for (const auto& tag : prices_) tag->SetData(price);
 }
 
 void AIDrawEventRecommendView::RegisterOnCloseButtonClick(Callback<> action) {

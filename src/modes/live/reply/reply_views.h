@@ -10,6 +10,7 @@
 #include "modes/live/model/live_models.h"
 #include "ui/widgets/button_view.h"
 #include "ui/widgets/input_view.h"
+#include "ui/widgets/price_tag.h"
 #include "ui/widgets/text_view.h"
 
 namespace zandrel {
@@ -81,17 +82,20 @@ class AIDrawEventDonateDialogView : public UIViewBase {
   Callback<> onBlockedCharacter_;
 };
 
-// Template live/recommend: ready phrases, each sent as a free comment with one tap.
+// Template live/recommend: ready phrases, each sent as a free comment with one tap, and each showing that comment's
+// price.
 class AIDrawEventRecommendView : public UIViewBase {
  public:
   void RegisterOnCloseButtonClick(Callback<> action);
   void RegisterOnRecommendSent(Callback<const std::string&> action) { onRecommendSent_ = std::move(action); }
+  void SetPrice(const GoodsPriceContentData& price);
 
  private:
   void SetUpHook_() override;
 
   Child<UIButtonView> close_{this, "close"};
   Children<UIButtonView> recommends_{this, "phrase"};
+  Children<PriceTagView> prices_{this, "price"};
   Callback<const std::string&> onRecommendSent_;
 };
 
