@@ -33,8 +33,14 @@ void FriendPanelModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   // The friends and the requests are read again by the screens that show them.
   unheard.Name<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
-               RejectAllFriendAllowRequestCommand, DeleteFriendCommand>(UnheardReads(), [&kernel] {
+               RejectAllFriendAllowRequestCommand>(UnheardReads(), [&kernel] {
     kernel.Get<FriendApproveHandler>().ShowAsRead();
+    kernel.Get<FriendPanelFacade>().ShowAsRead();
+    kernel.Get<PlayerIdentityFacade>().ShowAsRead();
+  });
+  // A friend removed is gone from the list: while that is unsure, no other friend is removed.
+  unheard.Name<DeleteFriendCommand>(UnheardReads::Of<GetFriendListQueueCommand>());
+  unheard.ShowAfterRead<GetFriendListQueueCommand>([&kernel] {
     kernel.Get<FriendPanelFacade>().ShowAsRead();
     kernel.Get<PlayerIdentityFacade>().ShowAsRead();
   });
