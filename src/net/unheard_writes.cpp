@@ -123,9 +123,15 @@ bool UnheardWrites::IsPendingFrom(std::uint64_t cause) const {
 
 void UnheardWrites::WhenReadFrom(std::uint64_t cause, Callback<> then) { waiters_.push_back({cause, std::move(then)}); }
 
+void UnheardWrites::WhenSureFrom(std::uint64_t cause, Callback<> then) {
+  waiters_.push_back({cause, std::move(then), true});
+}
+
 void UnheardWrites::RunWaiters_(const std::vector<std::uint64_t>& causesRead) {
   for (std::size_t index = 0; index < waiters_.size();) {
-    if (std::ranges::find(causesRead, waiters_[index].Cause) == causesRead.end()) {
+    const Waiter& waiter = waiters_[index];
+    if (std::ranges::find(causesRead, waiter.Cause) == causesRead.end() ||
+        (waiter.UntilSure && IsPendingFrom(waiter.Cause))) {
       ++index;
       continue;
     }

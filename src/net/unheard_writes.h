@@ -153,6 +153,9 @@ class UnheardWrites {
   // `then` runs once the next re-read that reads what `cause`'s writes changed has shown it, settled or not: a dialog
   // whose offer stood on the state of before closes then.
   void WhenReadFrom(std::uint64_t cause, Callback<> then);
+  // `then` runs at the re-read after which nothing of `cause`'s is unsure: a dialog opened again meanwhile, whose deed
+  // the lanes held back, closes then.
+  void WhenSureFrom(std::uint64_t cause, Callback<> then);
 
   // Whether the lanes hold back a write on `path` that writes `request`, set going by `cause`: one of the same call and
   // request is unsure, or one that names any of the same reads, and another cause sent it. What the same tap's flow
@@ -211,6 +214,7 @@ class UnheardWrites {
   struct Waiter {
     std::uint64_t Cause = 0;
     Callback<> Then;
+    bool UntilSure = false;  // Waits on past the re-reads that leave the cause's writes unsure.
   };
   // Which of the reads named by the unsure writes a re-read reads.
   enum class ReadScope { kAll, kShown, kObserved };

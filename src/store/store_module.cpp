@@ -30,14 +30,19 @@ namespace zandrel {
 namespace {
 
 // A purchase pays a price and gives goods, of any award's kind. The purchase dialog that sent a write whose answer went
-// unheard closes once what the server holds is read again, since its offer stood on the state of before; one opened
-// later stands.
+// unheard closes once what the server holds is read again, since its offer stood on the state of before. One opened
+// again while the purchase is unsure can buy nothing, its Buy held back: it closes once the game is sure of what the
+// server holds, as a dialog does whose purchase was answered, and the page shows the goods as they stand.
 void NameUnheardWrites(Kernel& kernel) {
   kernel.Get<UnheardWrites>().RegisterOnUnheard([&kernel](std::uint64_t cause) {
     PurchaseDialogPresenter& dialog = kernel.Get<PurchaseDialogPresenter>();
-    if (cause == Cause::kNone || cause != dialog.LastPurchaseCause() || !dialog.IsPanelActive()) return;
-    kernel.Get<UnheardWrites>().WhenReadFrom(
-        cause, [&kernel, showing = dialog.Showing()] { kernel.Get<PurchaseDialogPresenter>().CloseShowing(showing); });
+    if (cause == Cause::kNone || cause != dialog.LastPurchaseCause()) return;
+    UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+    if (dialog.IsPanelActive())
+      unheard.WhenReadFrom(cause, [&kernel, showing = dialog.Showing()] {
+        kernel.Get<PurchaseDialogPresenter>().CloseShowing(showing);
+      });
+    unheard.WhenSureFrom(cause, [&kernel] { kernel.Get<PurchaseDialogPresenter>().Hide(); });
   });
   // The offers that the page shows.
   kernel.Get<UnheardWrites>().ShowAfterRead(

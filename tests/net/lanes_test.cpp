@@ -359,10 +359,13 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
     EXPECT_TRUE(unheard.IsPendingFrom(tap));
     EXPECT_FALSE(unheard.IsPendingFrom(Cause::New()));
     int reads = 0;
+    int sure = 0;
     unheard.WhenReadFrom(tap, [&] { ++reads; });
+    unheard.WhenSureFrom(tap, [&] { ++sure; });
     lanes.RecoverFailedRequests();
     server_.Settle();
     EXPECT_EQ(reads, 1);
+    EXPECT_EQ(sure, 0) << "the re-read left it unsure";
     EXPECT_TRUE(unheard.IsPending<KeepCommand>()) << "the state of before shows";
     if (each.MovesOn) {
       Wait(5);
@@ -384,6 +387,7 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
       server_.Settle();
     }
     EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+    EXPECT_EQ(sure, 1);
     EXPECT_EQ(shown, each.Shown);
     EXPECT_EQ(std::ssize(shown), each.ReReads);
     unheard.OnUpdate(60);

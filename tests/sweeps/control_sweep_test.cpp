@@ -630,9 +630,6 @@ constexpr const char* kRestoreAgain =
 constexpr const char* kNamesNoRead =
     "the write names no read that shows what it changed, so the request layer holds back only the same request, and "
     "the second tap's is another";
-constexpr const char* kDialogLeftOpen =
-    "the purchase dialog, left open while its purchase was unsure, still offers the goods once the game is sure that "
-    "the server sold them";
 constexpr const char* kFirstTopUpAnew =
     "the way to the panel makes the first payment's hero claimable anew, so a fresh start doesn't stand where the "
     "claim left the server";
@@ -649,12 +646,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     SentAgain("guild chat", "member", "/emoticons//cell", "SendGuildMessage", kMessageOfItsOwn),
     SentAgain("guild chat", "member", "LobbyStaticCanvas/guild_chat/header/close", "UpdateGuildMessage", kReadMarkAgain),
     SentAgain("settings", "new player", "content/service//restore", "SandboxUnsettledReceipts", kRestoreAgain),
-    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"store page", "new player", "content/recommended_packs/cards/gift_pack > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseRecommendPack", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"store page", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
     SentAgain("guild page", "leader", "CommunityPage/lobby//chat_room", "UpdateGuildMessage", kReadMarkAgain),
     {"challenge entry", "open", "confirm/frame//join", SentWhileUnsureFault("JoinChallenge", "ClearChallengeDeck"), kNamesNoRead},
     {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Lost, "ClaimFirstPurchaseReward", "shows \"Make any purchase, then pick one of these three heroes!\" at LobbyStaticCanvas/first_top_up/frame/rule, where a fresh start shows \"Your first purchase is in: pick one of these three heroes!\""), kFirstTopUpAnew},
@@ -665,12 +656,6 @@ const StaleAfterALostAnswer kStaleAfterALostAnswer[] = {
     {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label, which a fresh start shows"), kFirstTopUpAnew},
     {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[1], which a fresh start shows"), kFirstTopUpAnew},
     {"first top-up", "paid, each hero claimed anew", "frame///claim", StaleFault(Unheard::Late, "ClaimFirstPurchaseReward", "doesn't show \"Claim\" at //claim/label[2], which a fresh start shows"), kFirstTopUpAnew},
-    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"daily specials", "new player", "daily_specials/cards/slot/free_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers purchase_dialog/frame//buy, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers /goods_layout/slot/award_tile, which a fresh start doesn't show"), kDialogLeftOpen},
-    {"daily specials", "new player", "daily_specials/cards/slot/goods_card > purchase_dialog/frame//buy", StaleFault(Unheard::Late, "PurchaseDailyStoreGoods", "offers StoreDialogCanvas/purchase_dialog/frame/close, which a fresh start doesn't show"), kDialogLeftOpen},
 };
 // clang-format on
 
