@@ -240,7 +240,12 @@ void UnheardWrites::ReadIfUnsettled() {
 }
 
 void UnheardWrites::ReadObservedIfUnsettled() {
-  if (!isReading_ && !unheard_.empty()) Read_(ReadScope::kObserved);
+  if (unheard_.empty()) return;
+  if (isReading_) {
+    isObservedReadQueued_ = true;
+    return;
+  }
+  Read_(ReadScope::kObserved);
 }
 
 // Each read that the unheard writes name goes once, in the order first named, off the touch's lane, and each screen
@@ -298,10 +303,11 @@ void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<StepPointer>& read
     if (std::ranges::any_of(shown.Resolve(), isRead)) show();
   }
   for (const Observer& observer : std::vector(observers_)) {
-    if (std::ranges::any_of(observer.Reads.Resolve(), isRead)) observer.Redraw();
+    if (observer.Redraw && std::ranges::any_of(observer.Reads.Resolve(), isRead)) observer.Redraw();
   }
   for (const Naming* naming : namings) naming->ShowAgain();
   RunWaiters_(causesRead);
+  const bool isObservedReadQueued = std::exchange(isObservedReadQueued_, false);
   if (std::exchange(isReadQueued_, false)) return ReadAgain();
   if (unheard_.empty()) return;
   // What is still unsure is read again every `kSettleSeconds` from its sending, and once the server can no longer do
@@ -316,6 +322,8 @@ void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<StepPointer>& read
   }
   const double wait = (due - now).TotalSeconds();
   invoker_.Invoke(this, &UnheardWrites::ReadWhenSettled_, static_cast<float>(std::max(wait, 0.0)));
+  // A page changed while the re-read was on its way: what the screens shown now observe may not have been read.
+  if (isObservedReadQueued) Read_(ReadScope::kObserved);
 }
 
 void UnheardWrites::ReadWhenSettled_() {

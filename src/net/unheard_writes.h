@@ -125,8 +125,10 @@ class UnheardWrites {
   // What shows any of `reads` once read again, once however many of them were read.
   void ShowAfterRead(UnheardReads reads, Callback<> show) { ShowAfterRead_(std::move(reads), std::move(show)); }
   // `redraw` shows any of `reads` once read again, until `StopObserving(owner)`: a screen's, from its showing to its
-  // hiding. A re-read at a page change reads what is observed then, and what a `ShowAfterRead` shows.
-  void Observe(const void* owner, UnheardReads reads, Callback<> redraw);
+  // hiding. A re-read at a page change reads what is observed then, and what a `ShowAfterRead` shows. Without `redraw`,
+  // the `ShowAfterRead` of those reads redraws the screen. Observing again with the same owner replaces what it
+  // observed, as a row of pages does as it comes to rest on another.
+  void Observe(const void* owner, UnheardReads reads, Callback<> redraw = {});
   void StopObserving(const void* owner);
 
   bool IsNamed(std::string_view path) const { return namings_.contains(path); }
@@ -247,7 +249,8 @@ class UnheardWrites {
   std::vector<Callback<std::uint64_t>> onUnheard_;
   QueuedCommandSequenceTrigger chain_;
   bool isReading_ = false;
-  bool isReadQueued_ = false;  // Asked again while a re-read was on its way.
+  bool isReadQueued_ = false;          // Asked again while a re-read was on its way.
+  bool isObservedReadQueued_ = false;  // A page changed while a re-read was on its way.
   EventInvoker invoker_;
 };
 

@@ -440,6 +440,28 @@ TEST_F(LanesTest, APageChangeReadsAgainOnlyWhatTheScreensShownObserve) {
   EXPECT_EQ(readsOf([&] { unheard.ReadIfUnsettled(); }), "Player/GetEcho");
   EXPECT_EQ(redrawn, 2) << "a screen hidden is redrawn no more";
   EXPECT_TRUE(unheard.IsPending<KeepCommand>());
+
+  // A row of pages observes, under one owner, what the page it rests on shows: the page left is read no more. A bar
+  // over them observes without a redraw of its own, and its `ShowAfterRead` redraws it once.
+  const int pages = 0;
+  const int bar = 0;
+  int barShown = 0;
+  unheard.ShowAfterRead<GetEchoStep>([&] { ++barShown; });
+  unheard.Observe(&bar, UnheardReads::Of<GetEchoStep>());
+  unheard.Observe(&pages, UnheardReads::Of<GetKeptStep>(), [&] { ++redrawn; });
+  EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), "Player/GetEcho Player/GetKept");
+  unheard.Observe(&pages, {});
+  EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), "Player/GetEcho");
+  EXPECT_EQ(redrawn, 3) << "the page left is redrawn no more";
+  EXPECT_EQ(barShown, 2);
+  // A page changed while a re-read is on its way reads what it shows once that one is done.
+  EXPECT_EQ(readsOf([&] {
+              unheard.ReadIfUnsettled();
+              unheard.Observe(&pages, UnheardReads::Of<GetKeptStep>(), [&] { ++redrawn; });
+              unheard.ReadObservedIfUnsettled();
+            }),
+            "Player/GetEcho Player/GetEcho Player/GetKept");
+  EXPECT_EQ(redrawn, 4);
 }
 
 // A read that tells the moment of asking, or seconds left that its feature says time changes of itself, answers
