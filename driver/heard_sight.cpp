@@ -104,17 +104,20 @@ constexpr Told kTold[] = {
     {"effects/LevelUp", "rise", "@MasterLevelUp @MasterLevelUpGetTalentPoint @DeckHeroLevelUp", true},
     {"effects/CardUp", "rise", "@ChestOpenCanBeUpgraded @ChestHeroExpFull @ChestHeroExpHighest @ChestHeroLvHighest",
      true},
-    // A currency gained, by its icon; a currency of no clip of its own, as evolution coins, gains the coins' clip.
+    // A currency gained, by its icon or by its name, which the reward's tile shows under it: an event's coin is drawn
+    // from the picture that the event sends, whose key tells nothing, so its name alone tells it from the coins and
+    // diamonds of a store behind. A currency of no clip of its own, as evolution coins, gains the coins' clip.
     {"effects/GetCoin", "currency gained",
      "currency/credit currency/credit-stack currency/credit-pile currency/evo-coin currency/evo-coin-stack "
-     "currency/evo-coin-pile currency/voucher"},
+     "currency/evo-coin-pile currency/voucher @Credit @EvoCoin @Voucher"},
     {"effects/GetDiamond", "currency gained",
-     "currency/diamond currency/diamond-stack currency/diamond-pile currency/paid-diamond"},
+     "currency/diamond currency/diamond-stack currency/diamond-pile currency/paid-diamond @Diamond"},
     {"effects/GetEventCoin", "currency gained",
-     "currency/event-coin currency/event-coin-2 currency/country-event-coin"},
-    {"effects/GetMateria", "currency gained", "currency/materia"},
-    {"effects/GetSkinCoin", "currency gained", "currency/skin-coin"},
-    {"effects/GetHonorCoin", "currency gained", "currency/honor-coin"},
+     "currency/event-coin currency/event-coin-2 currency/country-event-coin @EventCoin @EventCoin2 "
+     "@CountryEventCoin"},
+    {"effects/GetMateria", "currency gained", "currency/materia @Materia"},
+    {"effects/GetSkinCoin", "currency gained", "currency/skin-coin @SkinCoin"},
+    {"effects/GetHonorCoin", "currency gained", "currency/honor-coin @HonorCoin"},
     // The contest's season: its start's fanfare over the start, its end's over the season's result.
     {"effects/ContestBattleStart", "contest season", "@RankedMatchMatchBegins"},
     {"effects/ContestBattleEnd", "contest season", "@RankedMatchFinish @RankedMatchYourRanking"},
