@@ -102,6 +102,11 @@ class PurchaseTest : public LobbyTest {
     return receipts.empty() ? "" : receipts.back();
   }
   static Records History() { return Get<RecordPurchaseHistoryTxtModel>().GetRecordPurchasedArray(); }
+  // The pack of 80 diamonds bought from `before` is delivered once, and no record of it is left for the restore.
+  void ExpectDeliveredOnce(int before) {
+    EXPECT_EQ(Diamonds(), before + 80);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
   // This player's paid record, as a payment whose delivery never came leaves it.
   static void RecordPaid(const std::string& productId, const ResumePurchaseDefine& define, const std::string& payload) {
     Get<RecordPurchaseHistoryTxtModel>().RecordPurchaseProduct({.PlayerID = Get<AccountInfo>().PlayerId(),
@@ -256,8 +261,7 @@ TEST_F(PurchaseTest, OneVoucherShortGoesToTheSheetWithTheRecordWrittenFirst) {
   ASSERT_EQ(History().size(), 1u);
   EXPECT_FALSE(History().front().IsIAPSuccess);
   Play("tap sandbox_sheet/succeed\nwait no purchase_dialog\nserver unsettled-receipts 0");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
   EXPECT_EQ(Purchases(), 1);
 }
 
@@ -295,8 +299,7 @@ TEST_F(PurchaseTest, ARefusedDeliveryKeepsThePaymentForTheRestore) {
   Play("server unsettled-receipts 1");
   Restore();
   Play("wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
   Restore();
   Play("expect no record_purchased");
   EXPECT_EQ(Diamonds(), diamonds + 80);
@@ -553,8 +556,7 @@ TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
   const auto calls = CallsDuring([&] { Play("tap purchase_dialog/buy\nwait network_panel/confirm 30\nwait 5"); });
   EXPECT_EQ(std::ranges::count(calls, "PurchasePersistentGoods"), 1);
   EXPECT_EQ(Server().Player().State<devserver::Wallet>().Balance(CurrencyType::Voucher), 499);
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
 }
 
 // A spending whose answer is lost is read again once the player has confirmed the connection panel: the bar shows what
@@ -683,8 +685,7 @@ TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
   EXPECT_FALSE(History().front().IsIAPSuccess);
   Restore();
   Play("wait record_purchased/claim\ntap record_purchased/claim\ntap item_reward/continue\nwait no item_reward");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
   Play("server unsettled-receipts 0");
 }
 
@@ -780,8 +781,7 @@ TEST_F(PurchaseTest, ARefusedClaimIsToldAndKept) {
   }
   Restore();
   Play("tap record_purchased/claim\ntap item_reward/continue\nwait no item_reward\nserver unsettled-receipts 0");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
 }
 
 // The server delivered a claim whose answer was lost: claimed again, it is settled, with no failure to tell.
@@ -822,8 +822,7 @@ TEST_F(PurchaseTest, APaymentDeliveredUnheardIsToldWithWhatItGave) {
       "tap reward_list/confirm\nwait no reward_list\nexpect no record_purchased\nexpect no "
       "@ReplenishmentNothingWaits\n" +
       bar(diamonds + 80));
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
 }
 
 // The premium ticket claimed over the ticket that the player bought meanwhile: the ticket's price comes back in
@@ -1099,8 +1098,7 @@ TEST_F(PurchaseTest, APaymentOfNoRecordHandedOverAsTheHistoryCantBeWrittenOrRead
               tap item_reward/continue
               wait no item_reward
               server unsettled-receipts 0)");
-      EXPECT_EQ(Diamonds(), diamonds + 80);
-      EXPECT_THAT(History(), testing::IsEmpty());
+      ExpectDeliveredOnce(diamonds);
     }
   }
 }
@@ -1124,8 +1122,7 @@ TEST_F(PurchaseTest, APurchaseWhoseHistoryCantBeWrittenOrReadIsDeliveredOnceOnTr
       Play("wait no purchase_dialog\nexpect no simple_dialog\nserver unsettled-receipts 0");
       // Each payment sent once.
       Play("server expect PurchasePersistentGoods " + std::to_string(++purchases));
-      EXPECT_EQ(Diamonds(), diamonds + 80);
-      EXPECT_THAT(History(), testing::IsEmpty());
+      ExpectDeliveredOnce(diamonds);
       EXPECT_EQ(Purchases(), purchases);
     }
   }
@@ -1228,8 +1225,7 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
           wait no reward_list
           expect no simple_dialog
           server unsettled-receipts 0)");
-  EXPECT_THAT(History(), testing::IsEmpty());
-  EXPECT_EQ(Diamonds(), diamonds + 80);
+  ExpectDeliveredOnce(diamonds);
   OpenStore();
   OpenDiamonds();
   Play(R"(tap purchase_dialog/buy
@@ -1285,8 +1281,7 @@ TEST_F(PurchaseKillTest, AfterItWasDeliveredWhateverCameBeforeTheNextStart) {
     EXPECT_EQ(Diamonds(), diamonds + 80);
     Restore();
     Play(row.atRestore + "\nexpect no record_purchased");
-    EXPECT_EQ(Diamonds(), diamonds + 80);
-    EXPECT_THAT(History(), testing::IsEmpty());
+    ExpectDeliveredOnce(diamonds);
   }
 }
 
@@ -1333,8 +1328,7 @@ TEST_F(PurchaseKillTest, AsTheStartTellsADeliveryUnheard) {
           wait no reward_list
           expect no simple_dialog
           server unsettled-receipts 0)");
-  EXPECT_EQ(Diamonds(), diamonds + 80);
-  EXPECT_THAT(History(), testing::IsEmpty());
+  ExpectDeliveredOnce(diamonds);
   Play("server expect ResumePurchase 2");
 }
 
