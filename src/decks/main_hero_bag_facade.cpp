@@ -11,6 +11,7 @@
 #include "decks/model/hero_bag_parser.h"
 #include "decks/other_bag/hero_bag.h"
 #include "heroes/model/player_heroes.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -31,8 +32,13 @@ void MainHeroBagFacade::OpenPanel() {
 }
 
 void MainHeroBagFacade::RefreshPanel() {
-  if (wasOpened_) presenter_->RefreshPanel();
+  if (!wasOpened_) return;
+  if (pages_->IsInSight(ScrollScreenSlotType::Bag)) return presenter_->RefreshPanel();
+  onPanelRefreshed_();
+  pages_->RedrawWhenInSight(ScrollScreenSlotType::Bag, {this, &MainHeroBagFacade::RedrawPanel_});
 }
+
+void MainHeroBagFacade::RedrawPanel_() { presenter_->RefreshPanel(); }
 
 void MainHeroBagFacade::ShowDecksAsRead() {
   edits_->ShowAsRead();
@@ -44,6 +50,7 @@ void MainHeroBagFacade::ClosePanel() { presenter_->ClosePanel(); }
 void MainHeroBagFacade::RevealFirstMark() { presenter_->RevealFirstMark(); }
 
 void MainHeroBagFacade::RegisterOnPanelRefreshed(Callback<> action) {
+  onPanelRefreshed_ = action;
   presenter_->RegisterOnPanelRefreshed(std::move(action));
 }
 

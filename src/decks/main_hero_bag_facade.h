@@ -19,6 +19,7 @@ class MainHeroBagPresenter;
 class MainHeroBagSelectDeckHandler;
 class MainHeroBagView;
 class Object;
+class ScrollingScreenPresenter;
 struct MainHeroBagLocalModel;
 
 class MainHeroBagFacade {
@@ -31,7 +32,8 @@ class MainHeroBagFacade {
   // On a new device, the heroes that the player already owns are not marked as new.
   void InitializeNewHeroData();
   void OpenPanel();
-  // Does nothing before the page was first opened, when the deck may not be known yet.
+  // Does nothing before the page was first opened, when the deck may not be known yet. Out of sight, the page is drawn
+  // again as it next comes into sight, and only the dots that its redraw works out are told now.
   void RefreshPanel();
   // Once the decks are read again, as after an edit whose answer went unheard: the bag shows them as the server holds
   // them, and a choice of a slot that stood on the deck of before closes.
@@ -51,6 +53,7 @@ class MainHeroBagFacade {
   void SelectDeck_(int deckIndex);
   void UnlockDeck_(int deckIndex);
   void RenameDeck_();
+  void RedrawPanel_();
 
   Inject<MainHeroBagView> view_;
   Inject<MainHeroBagPresenter> presenter_;
@@ -65,7 +68,9 @@ class MainHeroBagFacade {
   Inject<HeroCardDetailObserver> heroCard_;
   Inject<HintNewHeroLocalTxtModel> newHeroes_;
   Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  Inject<ScrollingScreenPresenter> pages_;
   bool wasOpened_ = false;
+  Callback<> onPanelRefreshed_;
   Callback<> onSelectArcane_;
   Callback<> onOpenMastery_;
   Callback<> onDeckSelected_;

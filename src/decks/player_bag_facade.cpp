@@ -7,6 +7,7 @@
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/player_heroes.h"
 #include "store/page/store_hint_facade.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -34,7 +35,9 @@ void PlayerBagFacade::AddPage(PlayerBagPageState state, PlayerBagPage page) {
   }
 }
 
-void PlayerBagFacade::RebuildCurrentBag() { pages_.at(pageState_).Rebuild(); }
+void PlayerBagFacade::RebuildCurrentBag() {
+  lobbyPages_->RedrawWhenInSight(ScrollScreenSlotType::Bag, {this, &PlayerBagFacade::RebuildCurrentBagInSight_});
+}
 
 void PlayerBagFacade::RefreshBagHint() {
   storeHint_->RefreshStoreHint();

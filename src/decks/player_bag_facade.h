@@ -16,6 +16,7 @@ class MainHeroBagFacade;
 class MainHeroBagView;
 class StoreHintFacade;
 class MasteryParser;
+class ScrollingScreenPresenter;
 
 struct PlayerBagPage {
   Handle<BagPageView> Tabs;
@@ -35,12 +36,14 @@ class PlayerBagFacade {
   void AddPage(PlayerBagPageState state, PlayerBagPage page);
   bool IsCurrentPage(PlayerBagPageState state) const { return state == pageState_; }
 
+  // At once while the bag's page is in sight, else as it next comes into sight.
   void RebuildCurrentBag();
   // Works out the dots of the tabs anew, and tells whether any is lit, for the bag's button on the lower bar.
   void RefreshBagHint();
   void RegisterOnBagHintRefreshed(Callback<bool> action) { onBagHintRefreshed_ = std::move(action); }
 
  private:
+  void RebuildCurrentBagInSight_() { pages_.at(pageState_).Rebuild(); }
   void OnClickTab_(PlayerBagPageState state);
   bool HasHeroHint_() const;
 
@@ -51,6 +54,7 @@ class PlayerBagFacade {
   Inject<ArcaneParser> arcanes_;
   Inject<MasteryParser> mastery_;
   Inject<HeroAchievementParser> achievements_;
+  Inject<ScrollingScreenPresenter> lobbyPages_;
   std::map<PlayerBagPageState, PlayerBagPage> pages_;
   PlayerBagPageState pageState_ = PlayerBagPageState::Hero;
   Callback<bool> onBagHintRefreshed_;

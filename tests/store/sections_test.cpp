@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "framework/text/format.h"
+#include "net/protocols/store/daily_store.h"
+#include "net/unheard_writes.h"
 #include "store/model/store_goods.h"
 #include "store/odds/chest_probability_model.h"
 #include "tests/support/lobby_test.h"
@@ -26,6 +28,36 @@ TEST_F(SectionsTest, DailySlotsLockByLevelButTheFreeOneNever) {
       "tap purchase_dialog/buy\nwait no purchase_dialog");
   EXPECT_FALSE(Get<GetDailyStoreInfoProtocolModel>().IsDailyStoreFirstGoodsNotSoldOut());
   Play("wait 1\nexpect no store_tags/tab[0]/dot\nexpect daily_specials/slot[0]/sold_out @SoldOut");
+}
+
+// A purchase whose answer went unheard, done by the server late: while the store lies out of sight, the re-reads that
+// settle it read nothing of the store's and build none of it; the player coming back to it reads it and sees the goods
+// sold out.
+TEST_F(SectionsTest, AStoreOutOfSightIsReadAndBuiltAgainOnlyAsThePlayerComesBackToIt) {
+  OpenStore();
+  Play(R"(reveal daily_specials/slot[0]/free_card
+          tap daily_specials/slot[0]/free_card
+          wait purchase_dialog/buy
+          server late PurchaseDailyStoreGoods 20
+          tap purchase_dialog/buy
+          wait connection_failed 20
+          tap connection_failed/confirm
+          wait no connection_failed
+          wait 1)");
+  const Handle<Object> card = driver_.WaitFor("daily_specials/slot[0]/free_card");
+  const auto count = [](const std::vector<std::string>& calls, std::string_view call) {
+    return std::ranges::count(calls, call);
+  };
+  const std::vector<std::string> away = CallsDuring([&] { Play("tap @LobbyMenuLobby\nwait 40"); });
+  EXPECT_GE(count(away, "GetPlayerCurrency"), 2);
+  EXPECT_EQ(count(away, "GetDailyStoreInfo"), 0);
+  EXPECT_EQ(count(away, "GetChestStore"), 0);
+  EXPECT_FALSE(Get<UnheardWrites>().IsPending<PurchaseDailyStoreGoodsCommand>());
+  EXPECT_TRUE(card) << "built again out of sight";
+  const std::vector<std::string> back = CallsDuring([&] { Play("tap @LobbyMenuStore\nwait 1"); });
+  EXPECT_EQ(count(back, "GetDailyStoreInfo"), 1);
+  EXPECT_FALSE(card);
+  Play("reveal daily_specials/slot[0]\nexpect daily_specials/slot[0]/sold_out @SoldOut");
 }
 
 TEST_F(SectionsTest, TheEvolutionStoreOpensAtItsArenaRankWithItsNoticeOnce) {

@@ -70,6 +70,43 @@ TEST_F(PagesTest, ListenersRunOnArrivalAndOnlyThePageAtRestIsDrawn) {
   EXPECT_EQ(heard, "store 0");
 }
 
+// A page out of sight is drawn again as it comes into sight, once however often it was asked, and before the frame in
+// which it shows; one in sight, at once.
+TEST_F(PagesTest, ARedrawOfAPageOutOfSightWaitsUntilItComesIntoSight) {
+  struct Page {
+    int Redrawn = 0;
+    void Redraw() { ++Redrawn; }
+  } store, lobby;
+  Pages().RedrawWhenInSight(Store, {&store, &Page::Redraw});
+  Pages().RedrawWhenInSight(Store, {&store, &Page::Redraw});
+  Pages().RedrawWhenInSight(Lobby, {&lobby, &Page::Redraw});
+  EXPECT_EQ(lobby.Redrawn, 1);
+  EXPECT_FALSE(Pages().IsInSight(Store));
+  // The glide to the bag never brings the store into the window.
+  Pages().SwitchPage(Bag);
+  driver_.Wait(1);
+  EXPECT_TRUE(Pages().IsAtPage(Bag));
+  EXPECT_EQ(store.Redrawn, 0);
+  bool hasArrived = false;
+  Pages().AddRegisterOnSwitchPage([&] { hasArrived = true; }, Store);
+  Pages().SwitchPage(Store);
+  driver_.Frame();
+  EXPECT_TRUE(Pages().IsInSight(Store));
+  EXPECT_FALSE(hasArrived);
+  EXPECT_EQ(store.Redrawn, 1);
+  driver_.Wait(1);
+  EXPECT_EQ(store.Redrawn, 1);
+  // Hidden side pages are out of sight, until they are shown again.
+  Pages().SwitchPage(Bag);
+  driver_.Wait(1);
+  Pages().SetSidePagesActive(false);
+  EXPECT_FALSE(Pages().IsInSight(Bag));
+  Pages().RedrawWhenInSight(Bag, {&store, &Page::Redraw});
+  EXPECT_EQ(store.Redrawn, 1);
+  Pages().SetSidePagesActive(true);
+  EXPECT_EQ(store.Redrawn, 2);
+}
+
 TEST_F(PagesTest, AFingerPutDownWhileThePagesMoveDragsTheListOfThePageArrivedButTapsNothing) {
   Pages().SwitchPage(Store);
   auto& list = *driver_.WaitFor("list").Get<ScrollView>();

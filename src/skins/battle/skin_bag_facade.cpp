@@ -7,6 +7,7 @@
 #include "skins/battle/skin_bag_presenters.h"
 #include "skins/battle/skin_bag_views.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -77,6 +78,12 @@ void BattleSkinBagFacade<Kind>::OnUpdate(float deltaTime) {
 
 template <class Kind>
 void BattleSkinBagFacade<Kind>::ShowAsRead() {
+  if (presenter_->IsActive())
+    pages_->RedrawWhenInSight(ScrollScreenSlotType::Bag, {this, &BattleSkinBagFacade<Kind>::RedrawIfActive_});
+}
+
+template <class Kind>
+void BattleSkinBagFacade<Kind>::RedrawIfActive_() {
   if (presenter_->IsActive()) Show_(false);
 }
 

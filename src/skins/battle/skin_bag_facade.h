@@ -11,6 +11,7 @@ namespace zandrel {
 class DialogObserver;
 class PokerSkinBagPresenter;
 class PokerSkinBuilder;
+class ScrollingScreenPresenter;
 class SkillBoardSkinBagPresenter;
 class SkillBoardSkinBuilder;
 class SkinTagsView;
@@ -68,10 +69,11 @@ class BattleSkinBagFacade {
   void ClosePanel();
   void OnUpdate(float deltaTime);
   // Once the battle skins are read again, as after a switch whose answer went unheard: an open page shows the skin in
-  // use as the server holds it.
+  // use as the server holds it, at once while the bag's page is in sight, else as it next comes into sight.
   void ShowAsRead();
 
  private:
+  void RedrawIfActive_();
   void Show_(bool scrollToStart);
   void UseSkin_(int skinId);
 
@@ -80,6 +82,7 @@ class BattleSkinBagFacade {
   Inject<typename Kind::GetInfo> getInfo_;
   Inject<typename Kind::Switch> switch_;
   Inject<DialogObserver> dialogs_;
+  Inject<ScrollingScreenPresenter> pages_;
   QueuedCommandSequenceTrigger chain_;
   bool isNewDay_ = false;
 };

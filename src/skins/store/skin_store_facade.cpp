@@ -24,6 +24,7 @@
 #include "skins/widgets/poker_card_view.h"
 #include "skins/widgets/skin_assets.h"
 #include "ui/dialogs/dialog_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 namespace {
@@ -108,6 +109,10 @@ void SkinStoreFacade::FillGoods_(ShopSkinItemContentView& view, const SkinStoreD
 
 void SkinStoreFacade::ShowAsRead() {
   ClosePurchaseDialog_();
+  if (isOpen_) pages_->RedrawWhenInSight(ScrollScreenSlotType::Store, {this, &SkinStoreFacade::RedrawIfOpen_});
+}
+
+void SkinStoreFacade::RedrawIfOpen_() {
   if (isOpen_) OpenStore();
 }
 

@@ -19,6 +19,7 @@ class Object;
 class PokerCardSkinParser;
 class PurchaseSkinDialogView;
 class RemainSkinCoinPresenter;
+class ScrollingScreenPresenter;
 class SeenSkinTxtModel;
 class ShopSkinItemContentView;
 class ShopSkinView;
@@ -45,7 +46,8 @@ class SkinStoreFacade {
   void RegisterOnSeen(Callback<> action) { onSeen_ = std::move(action); }
   void PurchaseHeroSkin(int heroId, int skinId, Callback<> onPurchased);
   // Once what a purchase whose answer went unheard gave is read again: the open store shows the skins as owned or on
-  // sale as the server holds them, and a purchase dialog, whose offer stood on the state of before, closes.
+  // sale as the server holds them, at once if in sight and else as it comes into sight, and a purchase dialog, whose
+  // offer stood on the state of before, closes.
   void ShowAsRead();
   // The card of a restored purchase, as the page shows the goods; null for goods the store doesn't hold.
   Object* BuildRecordCard(const RecordPurchaseData& record);
@@ -61,6 +63,7 @@ class SkinStoreFacade {
   void FillGoods_(ShopSkinItemContentView& view, const SkinStoreDefine& define);
   void OnClickGoods_(const SkinStoreDefine& define);
   void KeepUpdatingRemainTime_();
+  void RedrawIfOpen_();
   void OpenPurchaseDialog_(const SkinStoreDefine& define);
   void ClosePurchaseDialog_();
 
@@ -81,6 +84,7 @@ class SkinStoreFacade {
   Inject<HeroPortraitAssetRepository> portraits_;
   Inject<SkinPurchaseHandler> purchase_;
   Inject<RemainSkinCoinPresenter> remainCoins_;
+  Inject<ScrollingScreenPresenter> pages_;
   EventInvoker eventInvoker_;
   std::vector<TimedSection> timedSections_;
   SkinStoreType currentSelectedSkinType_ = SkinStoreType::HeroSkin;

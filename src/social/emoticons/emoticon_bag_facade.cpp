@@ -7,6 +7,7 @@
 #include "framework/localization/localization.h"
 #include "net/protocols/common/call_result.h"
 #include "social/emoticons/emoticon_bag_views.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -66,6 +67,10 @@ void EmoticonBagFacade::OpenPanel() {
 
 void EmoticonBagFacade::ShowAsRead() {
   if (exchange_->IsViewActive()) exchange_->View().Hide();
+  if (isOpen_) pages_->RedrawWhenInSight(ScrollScreenSlotType::Bag, {this, &EmoticonBagFacade::RedrawIfOpen_});
+}
+
+void EmoticonBagFacade::RedrawIfOpen_() {
   if (isOpen_) OpenPanel();
 }
 

@@ -19,6 +19,7 @@ class ExchangeEmoticonView;
 class GameSoundPlayer;
 class LocalizationTextDefineModel;
 class LockedEmoticonContentView;
+class ScrollingScreenPresenter;
 struct EmoticonBagContentData;
 
 class EmoticonBagFacade {
@@ -27,7 +28,8 @@ class EmoticonBagFacade {
   void OpenPanel();
   void HidePanel();
   // Once the emoticons are read again, as after a swap whose answer went unheard: an open exchange, whose slots stood
-  // on the state of before, closes, and an open bag shows the slots as the server holds them.
+  // on the state of before, closes, and an open bag shows the slots as the server holds them, at once while the bag's
+  // page is in sight, else as it next comes into sight.
   void ShowAsRead();
   void OnUpdate(float deltaTime);
   bool HasHint() const { return hints_.IsAnyEmoticonNew(); }
@@ -47,6 +49,7 @@ class EmoticonBagFacade {
   void HideUseButtons_();
   void OpenExchange_(int emoticonId);
   void Swap_(int slotIndex, int emoticonId);
+  void RedrawIfOpen_();
 
   Inject<EmoticonBagPanelView> view_;
   Inject<ILazyViewFactory<ExchangeEmoticonView>> exchange_;
@@ -57,6 +60,7 @@ class EmoticonBagFacade {
   Inject<GameSoundPlayer> sounds_;
   Inject<LocalizationTextDefineModel> texts_;
   Inject<TouchScreenAssistant> touches_;
+  Inject<ScrollingScreenPresenter> pages_;
   HintNewEmoticonTxtModel hints_;
   EventInvoker eventInvoker_;
   std::vector<BagTap> tapped_;  // Those whose use button may show, oldest first.

@@ -1,5 +1,7 @@
 #include "store/page/store_facade.h"
 
+#include <utility>
+
 #include "store/evolve/evolve_store_facade.h"
 #include "store/odds/chest_probability_facade.h"
 #include "store/page/store_loading.h"
@@ -12,6 +14,8 @@
 #include "store/sections/season_pass_section.h"
 #include "ui/dialogs/store_info.h"
 #include "ui/dialogs/store_page_state.h"
+#include "ui/pages/scrolling_screen_presenter.h"
+#include "ui/screen/screen_views.h"
 
 namespace zandrel {
 
@@ -25,6 +29,7 @@ void StoreFacade::SetUp() {
   stay_->SetUp();
   evolveStore_->SetUp();
   WireSections_();
+  pages_->AddRegisterOnSwitchPage({this, &StoreFacade::ReadIfDue_}, ScrollScreenSlotType::Store);
 }
 
 void StoreFacade::WireSections_() {
@@ -87,7 +92,23 @@ void StoreFacade::ReadAll(Callback<> onAllRead) {
 }
 
 void StoreFacade::ShowAsRead() {
-  if (CheckHasEverEnterStore()) ReadAll([this] { refresh_->RefreshStorePage(); });
+  if (!CheckHasEverEnterStore()) return;
+  if (!pages_->IsInSight(ScrollScreenSlotType::Store)) {
+    isReadDue_ = true;
+    return;
+  }
+  ReadAll([this] { refresh_->RefreshStorePage(); });
+}
+
+void StoreFacade::ReadIfDue_() {
+  if (!std::exchange(isReadDue_, false)) return;
+  touchBlock_->Show();
+  view_->SetLoadingIconActive(true);
+  ReadAll([this] {
+    refresh_->RefreshStorePage();
+    view_->SetLoadingIconActive(false);
+    touchBlock_->Hide();
+  });
 }
 
 void StoreFacade::OnUpdate(float deltaTime) {

@@ -35,6 +35,8 @@ class StoreInfoHandler;
 class StorePageStayHandler;
 class ChestProbabilityFacade;
 class PerformanceEmoticonPurchaseHandler;
+class PlayerBehaviourBlock;
+class ScrollingScreenPresenter;
 class StoreView;
 
 class StoreFacade {
@@ -53,8 +55,9 @@ class StoreFacade {
   void PerformanceRewardEnd();
   // Reads again all that the page shows, then runs `onAllRead` in place of whatever waited for the reads before.
   void ReadAll(Callback<> onAllRead);
-  // After a write whose answer went unheard: a store visited already reads all again and shows what the server holds;
-  // one not yet visited reads all as it is first opened.
+  // After a write whose answer went unheard: a store visited already reads all again and shows what the server holds,
+  // at once while it is in sight, else as the player next comes to it, touches held meanwhile, as on the first visit,
+  // since its offers may stand on the state of before; one not yet visited reads all as it is first opened.
   void ShowAsRead();
   void OnUpdate(float deltaTime);
 
@@ -68,6 +71,7 @@ class StoreFacade {
 
  private:
   void WireSections_();
+  void ReadIfDue_();
 
   Inject<StoreView> view_;
   Inject<FirstTimeEnterStoreHandler> firstVisit_;
@@ -93,7 +97,10 @@ class StoreFacade {
   Inject<ShopSeasonPassView> seasonPassView_;
   Inject<ChestProbabilityFacade> odds_;
   Inject<StoreRefreshObserver> refresh_;
+  Inject<ScrollingScreenPresenter> pages_;
+  Inject<PlayerBehaviourBlock> touchBlock_;
   Callback<> onNeedRebuildBag_;
+  bool isReadDue_ = false;
 };
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include "skins/store/skin_store_facade.h"
 #include "store/page/store_facade.h"
 #include "store/page/store_refresh_observer.h"
+#include "ui/pages/scrolling_screen_presenter.h"
 
 namespace zandrel {
 
@@ -38,7 +39,11 @@ void StoreTagsPresenter::OnClickTag_(StorePageTagsType tag) {
 void StoreTagsSetter::SetUp() {
   presenter_->SetUp();
   refresh_->RegisterOnNeedRefreshStorePageEvent([this] {
-    if (store_->CheckHasEverEnterStore()) OpenTag(presenter_->GetCurrentTag());
+    if (!store_->CheckHasEverEnterStore()) return;
+    if (pages_->IsInSight(ScrollScreenSlotType::Store)) return OpenCurrentTag_();
+    // The dots tell what the store holds on the bag's page and the lower bar too, which show now.
+    onNeedRefreshBagHint_();
+    pages_->RedrawWhenInSight(ScrollScreenSlotType::Store, {this, &StoreTagsSetter::OpenCurrentTag_});
   });
   refresh_->RefreshOnPurchaseSeasonPassEvent([this] {
     if (presenter_->GetCurrentTag() != StorePageTagsType::Normal) return;

@@ -48,11 +48,13 @@ class StoreTagsPresenter {
 
 class StoreFacade;
 class GiftPackFacade;
+class ScrollingScreenPresenter;
 class MonthlyCardFacade;
 class ShopGiftPackMilestoneFacade;
 class SkinStoreFacade;
 
-// Opens the tab that the player picks, and rebuilds the current one when asked.
+// Opens the tab that the player picks, and rebuilds the current one when asked: at once while the page is in sight, and
+// else as it next comes into sight.
 class StoreTagsSetter {
  public:
   void SetUp();
@@ -62,6 +64,7 @@ class StoreTagsSetter {
 
  private:
   void OnClickTag_(StorePageTagsType tag);
+  void OpenCurrentTag_() { OpenTag(presenter_->GetCurrentTag()); }
   void OpenNormal_();
   void CloseNormal_();
   void OpenSpecial_();
@@ -74,6 +77,7 @@ class StoreTagsSetter {
   Inject<MonthlyCardFacade> monthlyCards_;
   Inject<ShopGiftPackMilestoneFacade> milestones_;
   Inject<SkinStoreFacade> skins_;
+  Inject<ScrollingScreenPresenter> pages_;
   Callback<> onNeedRefreshBagHint_;
 };
 

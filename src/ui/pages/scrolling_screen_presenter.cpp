@@ -1,8 +1,13 @@
 #include "ui/pages/scrolling_screen_presenter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "engine/base/checked.h"
 #include "engine/input/input.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/world.h"
 #include "framework/audio/game_audio.h"
 #include "framework/view/game_canvas.h"
 #include "framework/view/view_factory.h"
@@ -43,6 +48,37 @@ void ScrollingScreenPresenter::Move_(float deltaTime) {
 void ScrollingScreenPresenter::PlaceViews_() {
   staticView_->SetCurrentPosition(model_->CurrentPosition());
   systemView_->SetCurrentPosition(model_->CurrentPosition());
+  RedrawThoseInSight_();
+}
+
+// As the pages' camera draws them: at rest, the page rested on alone; else each that reaches into the window.
+bool ScrollingScreenPresenter::IsInSight(ScrollScreenSlotType page) const {
+  if (!CanvasOf_(page).GetObject().IsActive()) return false;
+  const float position = model_->CurrentPosition();
+  const float offset = position + static_cast<float>(page) * kStageSize.x;
+  if (offset == 0) return true;
+  if (position == static_cast<float>(-model_->CurrentPage()) * kStageSize.x) return false;
+  return std::abs(offset) < kStageSize.x + World::Current().GetStage().Margin().x;
+}
+
+void ScrollingScreenPresenter::RedrawWhenInSight(ScrollScreenSlotType page, Action redraw) {
+  if (IsInSight(page)) return redraw();
+  std::vector<Action>& redraws = At(redrawsInSight_, static_cast<int>(page));
+  if (std::ranges::find(redraws, redraw) == redraws.end()) redraws.push_back(std::move(redraw));
+}
+
+void ScrollingScreenPresenter::RedrawThoseInSight_() {
+  for (int page = 0; page < kPageAmount; ++page) {
+    std::vector<Action>& redraws = At(redrawsInSight_, page);
+    if (redraws.empty() || !IsInSight(static_cast<ScrollScreenSlotType>(page))) continue;
+    for (const Action& redraw : std::exchange(redraws, {})) redraw();
+  }
+}
+
+GameCanvas& ScrollingScreenPresenter::CanvasOf_(ScrollScreenSlotType page) const {
+  const std::array<GameCanvas*, kPageAmount> canvases{canvas1_.Get(), canvas2_.Get(), canvas3_.Get(), canvas4_.Get(),
+                                                      canvas5_.Get()};
+  return *At(canvases, static_cast<int>(page));
 }
 
 bool ScrollingScreenPresenter::IsCovered_() const {
@@ -55,7 +91,9 @@ void ScrollingScreenPresenter::SetTouchLockerActivation(bool active) { model_->S
 void ScrollingScreenPresenter::SetSidePagesActive(bool active) {
   for (GameCanvas* page : {canvas1_.Get(), canvas2_.Get(), canvas4_.Get(), canvas5_.Get()})
     page->GetObject().SetActive(active);
+  RedrawThoseInSight_();
 }
+
 void ScrollingScreenPresenter::SwitchPage(ScrollScreenSlotType slotType) { model_->SwitchPage(slotType); }
 
 void ScrollingScreenPresenter::InitializeState() {

@@ -1,6 +1,7 @@
 // The lobby's row of five pages, changed by swiping or by SwitchPage.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -49,6 +50,11 @@ class ScrollingScreenPresenter {
   void InitializeCurrentPage();
   ScrollScreenSlotType GetCurrentPage() const;
   bool IsAtPage(ScrollScreenSlotType page) const { return GetCurrentPage() == page; }
+  // Whether any of the page is drawn: the row rests on it, or moves or stands between pages with it on the window.
+  bool IsInSight(ScrollScreenSlotType page) const;
+  // Runs `redraw` now if the page is in sight, and else as it next comes into sight, once however often it was asked
+  // meanwhile: a page out of sight is drawn again only for a player who will see it.
+  void RedrawWhenInSight(ScrollScreenSlotType page, Action redraw);
 
   // When the row comes to rest on that page, or on any page, after having rested on another.
   void AddRegisterOnSwitchPage(Callback<> action, ScrollScreenSlotType pageType);
@@ -61,7 +67,9 @@ class ScrollingScreenPresenter {
  private:
   void Move_(float deltaTime);
   void PlaceViews_();
+  void RedrawThoseInSight_();
   bool IsCovered_() const;
+  GameCanvas& CanvasOf_(ScrollScreenSlotType page) const;
 
   Inject<ScrollingScreenModel> model_;
   Inject<GameCanvas, StorePageCanvasAttr> canvas1_;
@@ -77,6 +85,7 @@ class ScrollingScreenPresenter {
 
   std::vector<Handle<SceneObjectViewBase>> childCanvas_;
   std::vector<const IViewFactory*> childViewFactoryRoots_;
+  std::array<std::vector<Action>, kPageAmount> redrawsInSight_;
   bool isActive_ = false;
 };
 
