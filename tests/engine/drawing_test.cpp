@@ -221,6 +221,10 @@ TEST_F(DrawingTest, APageWithoutRoomForAShelfPutsSmallPicturesAtTheEndsOfTallerO
   added.push_back(add(246, 246));
   EXPECT_EQ(atlas.Pages().size(), 2u);
   EXPECT_EQ(added.back().first.Page, 1);
+  // A glyph after it still goes to the end of a shelf of the first page, beside the screen's other glyphs, rather than
+  // to the page that the picture opened.
+  added.push_back(add(20, 20));
+  EXPECT_EQ(added.back().first.Page, 0);
   for (const auto& picture : added) EXPECT_TRUE(isWhole(picture)) << picture.first.Width << "x" << picture.first.Height;
   atlas.Clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/checked.h"
 
@@ -59,11 +60,12 @@ const AtlasRegion* Atlas::Find(std::string_view key) const {
 Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   const bool large = width >= kLargeSide || height >= kLargeSide;
-  // The lowest shelf of its kind with room for it, if one is no higher than `highest`.
-  const auto lowestWithRoom = [&](int highest) {
+  // The lowest shelf of its kind with room for it, if one is no higher than `highest`, on `onPage` if one is given.
+  const auto lowestWithRoom = [&](int highest, std::optional<int> onPage = std::nullopt) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves_) {
-      const bool suits = shelf.Height >= height && shelf.Height <= highest && pages_[shelf.Page].IsForLarge == large;
+      const bool suits = shelf.Height >= height && shelf.Height <= highest && pages_[shelf.Page].IsForLarge == large &&
+                         (!onPage || shelf.Page == *onPage);
       const bool hasRoom = shelf.UsedWidth + width <= pages_[shelf.Page].Image.Width;
       if (suits && hasRoom && (!best || shelf.Height < best->Height)) best = &shelf;
     }
@@ -71,19 +73,19 @@ Atlas::Shelf& Atlas::ShelfFor_(int width, int height) {
   };
   if (Shelf* shelf = lowestWithRoom(height + height / 3)) return *shelf;
 
+  // The first page with room for it, on a shelf of its own or at the end of a taller one. A picture put there, rather
+  // than on a later page, stays on the page that the screen's other small pictures share: a battle rasterises glyphs
+  // at many sizes until its shelves reach the page's foot, and a glyph on a second page splits each text that holds
+  // it into batches that alternate between the two pages. So does a glyph put on the page that a picture too tall for
+  // the first page's shelf ends opened, while the first still has room.
   for (int page = 0; page < Count(pages_); ++page) {
+    if (pages_[page].IsForLarge != large) continue;
     int top = 0;
     for (const Shelf& shelf : shelves_) top += shelf.Page == page ? shelf.Height : 0;
     const Bitmap& image = pages_[page].Image;
-    if (pages_[page].IsForLarge == large && top + height <= image.Height && width <= image.Width) {
-      return shelves_.emplace_back(Shelf{page, top, height, 0});
-    }
+    if (top + height <= image.Height && width <= image.Width) return shelves_.emplace_back(Shelf{page, top, height, 0});
+    if (Shelf* shelf = lowestWithRoom(std::numeric_limits<int>::max(), page)) return *shelf;
   }
-  // Pages without room for another shelf still have room at the ends of taller ones. A picture put there, rather than
-  // on a new page, stays on the page that the screen's other small pictures share: a battle rasterises glyphs at many
-  // sizes until its shelves reach the page's foot, and a glyph on a second page splits each text that holds it into
-  // batches that alternate between the two pages.
-  if (Shelf* shelf = lowestWithRoom(std::numeric_limits<int>::max())) return *shelf;
   pages_.push_back({.Image = Bitmap(std::max(width, kPageSize), std::max(height, kPageSize)), .IsForLarge = large});
   return shelves_.emplace_back(Shelf{Count(pages_) - 1, 0, height, 0});
 }
