@@ -17,6 +17,7 @@
 #include "bench/outcome.h"
 #include "driver/driver.h"
 #include "driver/journeys.h"
+#include "driver/lockstep_server.h"
 #include "driver/screen.h"
 #include "engine/app/app.h"
 #include "engine/base/checked.h"
@@ -28,15 +29,15 @@ namespace zandrel {
 namespace {
 
 constexpr double kPercentile99Budget = 0.002;
-// Of fewer frames, the 99th percentile is the slowest, which has a budget of its own. So it is for most places in the
-// short form, where the one frame in which a panel opens and first draws its pictures would stand for it.
+// Of fewer frames, the 99th percentile is the slowest, which has a budget of its own, and the one frame in which a
+// panel opens and first draws its pictures would stand for it.
 constexpr std::size_t kFramesForPercentile99 = 100;
 constexpr double kSlowestBudget = 0.016;
 constexpr std::size_t kMostDrawCalls = 30;
 constexpr int kFrames = 600;
 
-// Frames measured at a place: the short form takes a tenth of them.
-int Frames(int frames) { return FullOrShort(frames, std::max(frames / 10, 3)); }
+// The short form draws every tenth frame on the processor, a figure only reported, as a window's share of a core.
+int DrawnEvery() { return FullOrShort(1, 10); }
 
 double ThreadProcessorSeconds() {
   timespec spent{};
@@ -50,6 +51,7 @@ double ThreadProcessorSeconds() {
 class ProcessorDrawing {
  public:
   void Frame() {
+    if (seen_++ % DrawnEvery() != 0) return;
     const DrawList& list = App::Current().BuildDrawList();
     const Vec2 size = App::Current().GetWorld().GetStage().ScreenSize();
     const int width = ToInt(size.x);
@@ -79,6 +81,7 @@ class ProcessorDrawing {
   double wholePixels_ = 0;
   int drawn_ = 0;
   int frames_ = 0;
+  int seen_ = 0;
 };
 
 class FrameCosts {
@@ -128,9 +131,10 @@ class FrameCosts {
   std::size_t mostDrawCalls_ = 0;
 };
 
-// Times `frames` frames, or a tenth of them in the short form.
+// Times `frames` frames, in either form: the draw calls fail in either, and a screen fills the atlas's pages only as it
+// plays on, as the store's pictures and glyphs did in its 360 frames where a tenth of them showed 5 draw calls of 35.
 void MeasureFrames(Driver& driver, FrameCosts& costs, int frames) {
-  for (int frame = 0; frame < Frames(frames); ++frame) costs.Add(driver.MeasuredFrame());
+  for (int frame = 0; frame < frames; ++frame) costs.Add(driver.MeasuredFrame());
 }
 
 // Times frames until `isDone`, in either form; throws if that takes longer than `mostFrames`.
@@ -299,6 +303,32 @@ void StoreFrames(benchmark::State& state) {
   });
 }
 ZANDREL_BENCHMARK(StoreFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A chest opened for diamonds whose answer went unheard, the server doing it a minute late, with the store visited
+// before and out of sight: the frames of the re-read of all that the write names, sent as the player confirms the
+// connection panel, then of a page change to the trials, which reads again what the bars observe. The calls of each
+// are counted: the store and the bag, out of sight, are read and built again only as they come into sight.
+void UnsureWriteFrames(benchmark::State& state) {
+  constexpr int kReReadFrames = 180;
+  const std::string setUp =
+      "include parts/reach-lobby.drive\nserver state rich\nserver chest Gold Silver Legend\nrestart\n"
+      "include parts/settle-in-lobby.drive\ntap @LobbyMenuStore\nwait season_pass\ntap @LobbyMenuLobby\nwait 2\n"
+      "tap chest_slot[0]\ntap chest_info/start\nwait no chest_info\ntap chest_slot[0]\nwait chest_info/pay\n"
+      "server late ClaimChest 60\ntap chest_info/pay\nwait connection_failed 20\n";
+  Run(state, "unsure write", setUp, [&state](Driver& driver, FrameCosts& costs) {
+    const std::vector<std::string>& calls = driver.Service<LockstepServer>().RequestedPaths();
+    const auto measure = [&](const char* step, const char* counter) {
+      const std::size_t before = calls.size();
+      driver.RunStep(step);
+      for (int frame = 0; frame < kReReadFrames; ++frame) costs.Add(driver.MeasuredFrame());
+      state.counters[counter] = static_cast<double>(calls.size() - before);
+      std::printf("unsure write, %s: %zu calls\n", step, calls.size() - before);
+    };
+    measure("tap connection_failed/confirm", "confirm_calls");
+    measure("tap @LobbyMenuChallenge", "page_change_calls");
+  });
+}
+ZANDREL_BENCHMARK(UnsureWriteFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A guild war's area map in the war, from the tap that opens it: its cue, then the map with its five strongholds.
 void GuildWarMapFrames(benchmark::State& state) {
