@@ -304,28 +304,27 @@ void StoreFrames(benchmark::State& state) {
 }
 ZANDREL_BENCHMARK(StoreFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A chest opened for diamonds whose answer went unheard, the server doing it a minute late, with the store visited
-// before and out of sight: the frames of the re-read of all that the write names, sent as the player confirms the
-// connection panel, then of a page change to the trials, which reads again what the bars observe. The calls of each
-// are counted: the store and the bag, out of sight, are read and built again only as they come into sight.
+// The store's free goods of the day bought with the answer unheard, the server doing it a minute late: the frames of a
+// page change to the lobby, which reads again what the lobby and the bars observe, then of the 15 seconds in the lobby
+// over which every read that the purchase names is read again. The calls of each are counted: the store and the bag,
+// out of sight, are read and built again only as they come into sight.
 void UnsureWriteFrames(benchmark::State& state) {
-  constexpr int kReReadFrames = 180;
   const std::string setUp =
-      "include parts/reach-lobby.drive\nserver state rich\nserver chest Gold Silver Legend\nrestart\n"
-      "include parts/settle-in-lobby.drive\ntap @LobbyMenuStore\nwait season_pass\ntap @LobbyMenuLobby\nwait 2\n"
-      "tap chest_slot[0]\ntap chest_info/start\nwait no chest_info\ntap chest_slot[0]\nwait chest_info/pay\n"
-      "server late ClaimChest 60\ntap chest_info/pay\nwait connection_failed 20\n";
+      "include parts/reach-lobby.drive\ntap @LobbyMenuStore\nwait season_pass\n"
+      "reveal daily_specials/slot[0]/free_card\ntap daily_specials/slot[0]/free_card\nwait purchase_dialog/buy\n"
+      "server late PurchaseDailyStoreGoods 60\ntap purchase_dialog/buy\nwait connection_failed 20\n"
+      "tap connection_failed/confirm\nwait no connection_failed\nwait 1\n";
   Run(state, "unsure write", setUp, [&state](Driver& driver, FrameCosts& costs) {
     const std::vector<std::string>& calls = driver.Service<LockstepServer>().RequestedPaths();
-    const auto measure = [&](const char* step, const char* counter) {
+    const auto measure = [&](const char* step, int frames, const char* counter) {
       const std::size_t before = calls.size();
       driver.RunStep(step);
-      for (int frame = 0; frame < kReReadFrames; ++frame) costs.Add(driver.MeasuredFrame());
+      MeasureFrames(driver, costs, frames);
       state.counters[counter] = static_cast<double>(calls.size() - before);
-      std::printf("unsure write, %s: %zu calls\n", step, calls.size() - before);
+      std::printf("unsure write, %s: %zu calls\n", counter, calls.size() - before);
     };
-    measure("tap connection_failed/confirm", "confirm_calls");
-    measure("tap @LobbyMenuChallenge", "page_change_calls");
+    measure("tap @LobbyMenuLobby", 180, "page_change_calls");
+    measure("wait 0.1", 900, "full_re_read_calls");
   });
 }
 ZANDREL_BENCHMARK(UnsureWriteFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
