@@ -316,10 +316,16 @@ void UnsureWriteFrames(benchmark::State& state) {
       "tap connection_failed/confirm\nwait no connection_failed\nwait 1\n";
   Run(state, "unsure write", setUp, [&state](Driver& driver, FrameCosts& costs) {
     const std::vector<std::string>& calls = driver.Service<LockstepServer>().RequestedPaths();
+    // Each frame's calls are printed as well, so that a re-read's own can be told from the lobby's timers.
     const auto measure = [&](const char* step, int frames, const char* counter) {
       const std::size_t before = calls.size();
       driver.RunStep(step);
-      MeasureFrames(driver, costs, frames);
+      for (int frame = 1; frame <= frames; ++frame) {
+        const std::size_t sent = calls.size();
+        costs.Add(driver.MeasuredFrame());
+        if (calls.size() > sent)
+          std::printf("unsure write, %s, frame %d: %zu calls\n", counter, frame, calls.size() - sent);
+      }
       state.counters[counter] = static_cast<double>(calls.size() - before);
       std::printf("unsure write, %s: %zu calls\n", counter, calls.size() - before);
     };
