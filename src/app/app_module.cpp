@@ -37,7 +37,6 @@
 #include "net/protocols/account/profile.h"
 #include "net/protocols/rewards/gifts.h"
 #include "net/unheard_writes.h"
-#include "ui/dialogs/purchase_dialog_facade.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -57,14 +56,12 @@ void PlatformServicesModule(Kernel& kernel) {
   if (!LaunchOptions::Current().Sandbox) return BindServices<UnavailableServices>(kernel);
   BindServices<SandboxServices>(kernel);
   BindToLazyViewFactory<SandboxSheetView, LobbySystemCanvasAttr>(kernel, "app/sandbox_sheet");
-  // The sandbox stands for the device's store: a receipt issued unheard waits among those that the purchases' restore
-  // asks for, and the purchase dialog that it paid for closes, since its goods may be paid. Asking for the receipts
-  // changes nothing.
+  // The sandbox stands for the device's store: a receipt issued unheard is a payment on its way, whose record waits as
+  // a paid one does, and which the store hands over once it is sure, as a platform store hands over a pending payment
+  // once it completes. No screen changes for it. Asking for the receipts changes nothing.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-  unheard.Name<IssueSandboxReceiptCommand>(UnheardReads(), [&kernel] {
-    PurchaseDialogFacade& dialog = kernel.Get<PurchaseDialogFacade>();
-    if (dialog.IsOpen()) dialog.Hide();
-  });
+  unheard.Name<IssueSandboxReceiptCommand>(UnheardReads(),
+                                           [&kernel] { kernel.Get<SandboxServices>().HandOverOnceSure(); });
   unheard.NameUnseen<GetSandboxReceiptsCommand>("a read of the device's store's receipts, named as if it wrote");
 }
 

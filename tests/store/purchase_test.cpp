@@ -680,13 +680,126 @@ TEST_F(PurchaseTest, APaymentWhoseReceiptWasLostIsRestoredInTheSameRun) {
   PayOnSheet("succeed");
   Play(
       "wait network_panel/confirm 30\ntap network_panel/confirm\nwait 5\n"
-      "if simple_dialog/confirm tap simple_dialog/confirm\nwait no purchase_dialog\nserver unsettled-receipts 1");
+      "if simple_dialog/confirm tap simple_dialog/confirm\ntap purchase_dialog/close\nserver unsettled-receipts 1");
   ASSERT_EQ(History().size(), 1u);
   EXPECT_FALSE(History().front().IsIAPSuccess);
+  EXPECT_TRUE(History().front().IsPending);
   Restore();
   Play("wait record_purchased/claim\ntap record_purchased/claim\ntap item_reward/continue\nwait no item_reward");
   ExpectDeliveredOnce(diamonds);
   Play("server unsettled-receipts 0");
+}
+
+// The sheet's receipt lost, as the game says "not confirmed yet": the payment waits as a paid one does. The same goods,
+// at once or after the two minutes in which the store hands the payment over, ask first, naming it as not confirmed or
+// as kept; their cancel takes nothing, and their confirm opens a sheet that pays, never told as not confirmed. The
+// day's pack is so never paid twice with no question, and the restore delivers the first payment once.
+TEST_F(PurchaseTest, APaymentNotConfirmedYetWaitsAsAPaidOneDoes) {
+  struct Case {
+    std::string goods;
+    std::string wait;
+    const char* asked;
+  };
+  for (const Case& each :
+       {Case{"diamonds", "", "PendingPurchaseWaitsPayAgain"}, Case{"diamonds", "wait 125", "PaidPurchaseWaitsPayAgain"},
+        Case{"the daily gift pack", "wait 125", "PaidPurchaseWaitsPayAgain"}}) {
+    SCOPED_TRACE(each.goods + " " + each.wait);
+    Restart();
+    const int diamonds = Diamonds();
+    const SoldGoods& goods = Sold(each.goods);
+    Play("allow \"SandboxIssueReceipt\"\nallow \"OnPurchaseFailed\"\nserver lose SandboxIssueReceipt");
+    OpenSheetOf(goods);
+    Play(R"(tap sandbox_sheet/succeed
+            wait network_panel/confirm 30
+            tap network_panel/confirm
+            wait simple_dialog/@PaymentPending
+            tap simple_dialog/confirm
+            server unsettled-receipts 1)");
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_TRUE(History().front().IsPending);
+    Play(each.wait + "\nif purchase_dialog tap purchase_dialog/close\nwait no purchase_dialog");
+    EXPECT_EQ(History().front().IsIAPSuccess, each.wait != "");
+    // The question's words around the goods' name.
+    const std::string asked = Get<LocalizationTextDefineModel>().GetTextByKey(each.asked, "\n");
+    // In the store already, scrolled where the first payment left it.
+    const std::string inStore = goods.open.substr(goods.open.find("wait season_pass\n") + 17);
+    const auto ask = [&] {
+      Play(inStore + "\nwait double_check_dialog");
+      const std::string content = TextOf(driver_.WaitFor("double_check_dialog/content"));
+      EXPECT_THAT(content, testing::StartsWith(asked.substr(0, asked.find('\n'))));
+      EXPECT_THAT(content, testing::EndsWith(asked.substr(asked.find('\n') + 1)));
+    };
+    ask();
+    Play("tap double_check_dialog/cancel\nwait no double_check_dialog\nwait 1\nexpect no sandbox_sheet");
+    Play("if purchase_dialog tap purchase_dialog/close\nwait no purchase_dialog");
+    ask();
+    Play(R"(tap double_check_dialog/confirm
+            if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+            wait sandbox_sheet
+            tap sandbox_sheet/succeed
+            wait no sandbox_sheet
+            wait 2
+            expect no simple_dialog/@PaymentPending
+            expect no toast/@WriteStillBeingChecked
+            server unsettled-receipts 1)");
+    driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+    if (each.goods != "diamonds") continue;
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    Restore();
+    Play(
+        "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\nserver unsettled-receipts "
+        "0");
+    driver_.RunFile(JourneyPath("parts/play-awards.drive"));
+    EXPECT_EQ(Diamonds(), diamonds + 160);
+    EXPECT_THAT(History(), testing::IsEmpty());
+  }
+}
+
+// A receipt that the server never issued, its call failing outright: once the store is sure of it, it is forgotten,
+// and the same goods ask nothing. The Monarch Pass's so waiting asks before the Season Pass's sheet opens.
+TEST_F(PurchaseTest, APaymentNeverTakenIsForgottenOnceTheStoreIsSure) {
+  OpenStore();
+  Play("allow \"SandboxIssueReceipt\"\nallow \"OnPurchaseFailed\"\nserver lose SandboxIssueReceipt");
+  Play("tap season_pass\nwait pass_purchase/offers/buy_premium\ntap pass_purchase/offers/buy_premium");
+  Play(R"(if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait sandbox_sheet
+          tap sandbox_sheet/succeed
+          wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait simple_dialog/@PaymentPending
+          tap simple_dialog/confirm
+          wait 1
+          if pass_purchase/offers/buy_pass tap pass_purchase/offers/buy_pass
+          wait double_check_dialog
+          tap double_check_dialog/cancel
+          wait no double_check_dialog
+          expect no sandbox_sheet)");
+  Restart();
+  Play("wait simple_dialog/@PaidPurchaseWaits\ntap simple_dialog/confirm");
+  Restore();
+  Play(
+      "wait record_purchased/claim\ntap record_purchased/claim\nwait no record_purchased\nserver unsettled-receipts 0");
+  EXPECT_THAT(History(), testing::IsEmpty());
+
+  // The store no longer offers the pass that the player holds.
+  Play("tap @LobbyMenuStore\nwait store_page\nwait 1");
+  OpenDiamonds();
+  Play("server fail SandboxIssueReceipt");
+  PayOnSheet("succeed");
+  Play(R"(wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait simple_dialog/@PaymentPending
+          tap simple_dialog/confirm
+          wait 2
+          server unsettled-receipts 0)");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_FALSE(History().front().IsPending);
+  Play(R"(tap purchase_dialog/buy
+          wait 1
+          expect no double_check_dialog
+          wait sandbox_sheet
+          tap sandbox_sheet/cancel
+          tap simple_dialog/confirm)");
 }
 
 // The mend: a receipt that the store hands over again can't take the place of another record's.

@@ -384,6 +384,7 @@ std::vector<std::string> RecordPurchaseHistoryTxtModel::RecordFirstPurchaseProdu
     });
     if (record != records.end()) {
       record->IsIAPSuccess = true;
+      record->IsPending = false;
       record->Payload = payload;
     } else if (const std::optional<ResumePurchaseDefine> goods = defines_->FindGoodsOf(productId)) {
       LogInfo("A payment that no record names is recorded anew: " + productId);
@@ -415,13 +416,39 @@ void RecordPurchaseHistoryTxtModel::RemovePurchasedProduct(const std::string& pr
 
 void RecordPurchaseHistoryTxtModel::RemoveUnpaidPurchase(const std::string& productId) const {
   Records records = GetRecordPurchasedArray();
-  const std::string playerId = account_->PlayerId();
-  const auto record = std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
-    return each.PlayerID == playerId && each.IAPProductID == productId && !each.IsIAPSuccess;
-  });
+  const auto record = FindUnpaid_(records, productId);
   if (record == records.end()) return;
   records.erase(record);
   Save(file_, records);
+}
+
+void RecordPurchaseHistoryTxtModel::MarkUnpaidPurchasePending(const std::string& productId) const {
+  Records records = GetRecordPurchasedArray();
+  const auto record = FindUnpaid_(records, productId);
+  if (record == records.end() || record->IsPending) return;
+  record->IsPending = true;
+  Save(file_, records);
+}
+
+void RecordPurchaseHistoryTxtModel::ForgetPendingPurchases() const {
+  Records records = GetRecordPurchasedArray();
+  const std::string playerId = account_->PlayerId();
+  bool isForgotten = false;
+  for (RecordPurchaseData& record : records) {
+    if (record.PlayerID != playerId || record.IsIAPSuccess || !record.IsPending) continue;
+    LogInfo("A payment that the store called pending was never taken: " + record.IAPProductID);
+    record.IsPending = false;
+    isForgotten = true;
+  }
+  if (isForgotten) Save(file_, records);
+}
+
+RecordPurchaseHistoryTxtModel::Records::iterator RecordPurchaseHistoryTxtModel::FindUnpaid_(
+    Records& records, const std::string& productId) const {
+  const std::string playerId = account_->PlayerId();
+  return std::ranges::find_if(records, [&](const RecordPurchaseData& each) {
+    return each.PlayerID == playerId && each.IAPProductID == productId && !each.IsIAPSuccess;
+  });
 }
 
 ResumePurchaseDefine ResumePurchaseDefineModel::BuildPersistentGoodsDefine(int iapGoodsID) {

@@ -54,12 +54,14 @@ class GetCashProductIDDefineQueueCommand
 struct RecordPurchaseData {
   std::string PlayerID;
   bool IsIAPSuccess = false;  // The store has taken the money.
+  // Unpaid, and the store said that the payment is on its way: it may yet have taken the money, and hand it over.
+  bool IsPending = false;
   std::string IAPProductID;
   ResumePurchaseDefine PurchaseDefine;
   std::string Payload;  // The receipt.
   int Arg1 = 0;
   std::vector<AwardDefine> Awards;  // What the goods held as paid, where that moves: empty for most.
-  RECORD(PlayerID, IsIAPSuccess, IAPProductID, PurchaseDefine, Payload, Arg1, Awards)
+  RECORD(PlayerID, IsIAPSuccess, IsPending, IAPProductID, PurchaseDefine, Payload, Arg1, Awards)
 };
 
 // Newest first. A receipt here may be the only proof of a payment, so nothing but its settling destroys one. Each line
@@ -92,6 +94,11 @@ class RecordPurchaseHistoryTxtModel {
   bool WasDeliveredThisRun(const std::string& payload) const { return deliveredThisRun_.contains(payload); }
   // The newest record of that product that the store has not paid, once the store has said that it took no money.
   void RemoveUnpaidPurchase(const std::string& productId) const;
+  // The same record, once the store has said that its payment is on its way: it waits as a paid one does.
+  void MarkUnpaidPurchasePending(const std::string& productId) const;
+  // Once the store has handed over all that it took, with none on its way: a payment that it called pending and didn't
+  // hand over was never taken. Its record stays unpaid, for a store that hands it over after all.
+  void ForgetPendingPurchases() const;
   // What another player paid waits in a file of that player's, as at a logout.
   void SetAsideOtherPlayersPurchases() const;
   // Whether records of the signed-in player's, or of nobody known, lie set aside and could not be read at the last
@@ -109,6 +116,8 @@ class RecordPurchaseHistoryTxtModel {
 
  private:
   std::vector<std::string> CopiesAside_() const;
+  // The signed-in player's newest record of the product that the store has not paid.
+  Records::iterator FindUnpaid_(Records& records, const std::string& productId) const;
 
   Inject<AccountInfo> account_;
   Inject<GetCashProductIDDefineProtocolModel> defines_;

@@ -38,9 +38,13 @@ class IStoreService {
   // purchases that the store knows to be finished: the app server has settled them.
   virtual void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
                                 Callback<const std::vector<std::string>&> onEnd) = 0;
-  // A failure's reason is a text key, such as "UserCancelled". Throws for a product that the store doesn't offer.
+  // A failure's reason is a text key, such as "UserCancelled", or "PaymentPending" for a payment on its way, which the
+  // store hands over as the others once it has taken it. Throws for a product that the store doesn't offer.
   virtual void Purchase(const std::string& productId, const StoreListing& listing,
                         Callback<const std::string&> onReceipt, Callback<const std::string&> onFailed) = 0;
+  // Whether a payment that the store called pending may still be taken: until it is sure, a handover that leaves it
+  // out doesn't say that it was never taken.
+  virtual bool IsPaymentOnItsWay() const = 0;
 };
 
 struct AdListener {

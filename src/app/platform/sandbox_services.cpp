@@ -5,6 +5,7 @@
 
 #include "framework/localization/localization.h"
 #include "framework/view/view_bindings.h"
+#include "net/unheard_writes.h"
 
 namespace zandrel {
 
@@ -21,8 +22,18 @@ bool SandboxServices::Initialize(const std::vector<std::string>& productIds,
                                  Callback<const std::string&, const std::string&> onUnfinished,
                                  Callback<const std::vector<std::string>&> onSettled) {
   products_ = productIds;
+  onUnfinished_ = onUnfinished;
+  onSettled_ = onSettled;
   RestorePurchases(std::move(onUnfinished), std::move(onSettled));
   return true;
+}
+
+bool SandboxServices::IsPaymentOnItsWay() const {
+  return Inject<UnheardWrites>()->IsPending<IssueSandboxReceiptCommand>();
+}
+
+void SandboxServices::HandOverOnceSure() {
+  if (onSettled_ && !IsPaymentOnItsWay()) RestorePurchases(onUnfinished_, onSettled_);
 }
 
 void SandboxServices::RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
@@ -44,7 +55,7 @@ void SandboxServices::Purchase(const std::string& productId, const StoreListing&
     if (outcome != SandboxSheetView::Outcome::Succeed)
       return onFailed(outcome == SandboxSheetView::Outcome::Cancel ? "UserCancelled" : "PaymentDeclined");
     issueReceipt_->Send(
-        {.ProductID = productId},
+        {.ProductID = productId, .Payment = ++payments_},
         [=](const IssueSandboxReceiptResultPackage& answer) {
           answer.Receipt.empty() ? onFailed("PaymentDeclined") : onReceipt(answer.Receipt);
         },

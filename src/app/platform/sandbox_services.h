@@ -66,9 +66,14 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
   void RestorePurchases(Callback<const std::string&, const std::string&> onUnfinished,
                         Callback<const std::vector<std::string>&> onEnd) override;
 
-  // The sheet's success is the payment, and the server's receipt its proof.
+  // The sheet's success is the payment, and the server's receipt its proof. A receipt whose answer went unheard is a
+  // payment on its way, which the store hands over once it is sure (`HandOverOnceSure`).
   void Purchase(const std::string& productId, const StoreListing& listing, Callback<const std::string&> onReceipt,
                 Callback<const std::string&> onFailed) override;
+  bool IsPaymentOnItsWay() const override;
+  // Once no receipt is unsure: as a platform store hands over a payment that was pending once it completes, the
+  // receipts paid and not settled go to the callbacks that the store was initialized with.
+  void HandOverOnceSure();
 
   void Initialize(Callback<bool> onEnd) override;
   bool IsAdReady() const override;
@@ -81,6 +86,11 @@ class SandboxServices final : public ISignInService, public IStoreService, publi
   Inject<IssueSandboxReceiptCommand> issueReceipt_;
   Inject<GetSandboxReceiptsCommand> getReceipts_;
   std::vector<std::string> products_;
+  Callback<const std::string&, const std::string&> onUnfinished_;
+  Callback<const std::vector<std::string>&> onSettled_;
+  // This run's payments on the sheet: each is a request of its own, so that a second payment of the same goods, which
+  // the player chose over one on its way, is not taken for the first sent again.
+  int payments_ = 0;
   bool isAdLoaded_ = false;
 };
 
@@ -100,6 +110,7 @@ class UnavailableServices final : public ISignInService, public IStoreService, p
                 Callback<const std::string&> onFailed) override {
     onFailed("PurchasingUnavailable");
   }
+  bool IsPaymentOnItsWay() const override { return false; }
 
   void Initialize(Callback<bool> onEnd) override { onEnd(false); }
   bool IsAdReady() const override { return false; }

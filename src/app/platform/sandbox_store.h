@@ -13,7 +13,8 @@ namespace zandrel {
 struct IssueSandboxReceiptPackage {
   std::string PlayerID;
   std::string ProductID;
-  RECORD(PlayerID, ProductID)
+  int Payment = 0;  // The game's count of its payments on the sheet, which tells two payments of the same goods apart.
+  RECORD(PlayerID, ProductID, Payment)
 };
 struct IssueSandboxReceiptResultPackage {
   std::string Receipt;

@@ -20,7 +20,8 @@ class StoreIAPHandler {
   using CompletedCallback = Callback<const std::vector<std::string>&, const std::string&>;
 
   // Once the product ids have been loaded. The purchases that the store hands over again go to the completion callback,
-  // and then `onSettled` hears the receipts that the store knows to be settled.
+  // and then `onSettled` hears the receipts that the store knows to be settled; so again whenever the store hands over
+  // a payment that was on its way.
   void InitIAP(Callback<const std::vector<std::string>&> onSettled);
   // Hands the store's unfinished purchases to the completion callback again, then calls `onEnd` with the receipts that
   // the store knows to be settled.
@@ -39,6 +40,7 @@ class StoreIAPHandler {
   }
   // A guest is first reminded, once in a scene, to bind the account. The store's sheet shows the listing.
   void PurchaseProductEvent(IAPProductType goodsType, int goodsId, const StoreListing& listing);
+  bool IsPaymentOnItsWay() const { return store_->IsPaymentOnItsWay(); }
 
  private:
   void BuyProduct_(const std::string& productId, const StoreListing& listing);

@@ -28,7 +28,20 @@ namespace zandrel {
 void PurchaseByCashFacade::InitIAP() {
   iap_->RegisterOnPurchaseCompletedEvent([this](const std::vector<std::string>& productIds,
                                                 const std::string& receipt) { RecordOnly_(productIds, receipt); });
-  iap_->InitIAP([this](const std::vector<std::string>& settled) { settledAtStart_ = settled; });
+  iap_->InitIAP([this](const std::vector<std::string>& settled) {
+    settledAtStart_ = settled;
+    ForgetPendingIfSure();
+  });
+}
+
+// A history that can't be read or written now keeps its payments pending until the next handover.
+void PurchaseByCashFacade::ForgetPendingIfSure() {
+  if (iap_->IsPaymentOnItsWay()) return;
+  try {
+    history_->ForgetPendingPurchases();
+  } catch (const FileErrorAt&) {
+    LogWarn("The payments that the store called pending are kept so until the next handover");
+  }
 }
 
 void PurchaseByCashFacade::SetUp() {
@@ -43,18 +56,22 @@ void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurcha
   if (!waiting) return Pay_(data, std::move(send));
   // Goods that hold some of the ones bought, under the same name, as the upgrade under the Monarch Pass, are told as
   // the same goods.
+  // A payment that the store called pending is told as not confirmed yet.
   const std::string waitingName = recordNames_->NameOf(waiting->PurchaseDefine);
   const bool isSame = waiting->PurchaseDefine.Same(data.ResumePurchaseDefine) || waitingName == data.Name;
   const std::string name = EscapeMarkup(data.Name);
-  dialogs_->ShowDoubleCheckDialog(
-      {.Content = isSame ? texts_->GetTextByKey("PaidPurchaseWaitsPayAgain", name)
-                         : texts_->GetTextByKey("PaidHoldingPurchaseWaitsPayAgain", EscapeMarkup(waitingName), name),
-       .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
+  const char* sameKey = waiting->IsIAPSuccess ? "PaidPurchaseWaitsPayAgain" : "PendingPurchaseWaitsPayAgain";
+  const char* holdingKey =
+      waiting->IsIAPSuccess ? "PaidHoldingPurchaseWaitsPayAgain" : "PendingHoldingPurchaseWaitsPayAgain";
+  dialogs_->ShowDoubleCheckDialog({.Content = isSame
+                                                  ? texts_->GetTextByKey(sameKey, name)
+                                                  : texts_->GetTextByKey(holdingKey, EscapeMarkup(waitingName), name),
+                                   .OnClickConfirm = [this, data, send = std::move(send)] { Pay_(data, send); }});
 }
 
-// The same goods wait, or goods that hold some of theirs, as a premium pass holds the pass. A history that can't be
-// read now asks nothing: the store's road tells of it as it writes its record. A record whose receipt the server has
-// settled waits for nothing.
+// The same goods wait, or goods that hold some of theirs, as a premium pass holds the pass: paid, or on its way as the
+// store said, which it may have taken. A history that can't be read now asks nothing: the store's road tells of it as
+// it writes its record. A record whose receipt the server has settled waits for nothing.
 std::optional<RecordPurchaseData> PurchaseByCashFacade::FindPaymentWaiting_(const PurchaseByCashData& data) const {
   try {
     const std::string playerId = account_->PlayerId();
@@ -63,7 +80,7 @@ std::optional<RecordPurchaseData> PurchaseByCashFacade::FindPaymentWaiting_(cons
                                       : "";
     const std::vector<std::string> settled = settledAtStart_.value_or(std::vector<std::string>{});
     const auto isWaiting = [&](const RecordPurchaseData& record) {
-      return record.IsIAPSuccess && record.PlayerID == playerId &&
+      return (record.IsIAPSuccess || record.IsPending) && record.PlayerID == playerId &&
              std::ranges::find(settled, record.Payload) == settled.end();
     };
     const RecordPurchaseHistoryTxtModel::Records records = history_->GetRecordPurchasedArray();
@@ -103,9 +120,15 @@ void PurchaseByCashFacade::Pay_(const PurchaseByCashData& data, CashPurchaseSend
       });
   iap_->RegisterOnPurchaseFailedEvent([this, flowId](const std::string& reason) {
     if (!IsCurrent_(flowId)) return;
-    // A payment that may yet have been taken keeps its record, which the store's next delivery marks.
-    if (reason == "UserCancelled" || reason == "PaymentDeclined") history_->RemoveUnpaidPurchase(flow_->ProductID);
+    const std::string productId = flow_->ProductID;
     EndFlow_();
+    // A payment that may yet have been taken keeps its record, which the store's next delivery marks; one that the
+    // store said is on its way waits as a paid one does, until the store hands it over or is sure that it took nothing.
+    if (reason == "UserCancelled" || reason == "PaymentDeclined") {
+      OnceSaving_([this, productId] { history_->RemoveUnpaidPurchase(productId); });
+    } else if (reason == "PaymentPending") {
+      OnceSaving_([this, productId] { history_->MarkUnpaidPurchasePending(productId); });
+    }
   });
   iap_->PurchaseProductEvent(data.IAPGoodsType, data.IAPGoodsID,
                              {.Title = data.Name, .Price = "USD " + ToText(ParseFloat(data.Price), "N2")});
@@ -183,6 +206,16 @@ void PurchaseByCashFacade::OnReceivedResult_(int flowId, const CashDelivery& del
     return delivery.Kept();
   }
   delivery.Play();
+}
+
+// What the history can't take now, Can't Save or Files Can't Be Read having told why, it takes once the player has put
+// it right and tried again.
+void PurchaseByCashFacade::OnceSaving_(const Callback<>& change) {
+  try {
+    change();
+  } catch (const FileErrorAt&) {
+    connection_->RunOnceSaving([this, change] { OnceSaving_(change); });
+  }
 }
 
 // A delivered purchase's record that can't be removed now, Can't Save or Files Can't Be Read having told why, goes once

@@ -37,11 +37,15 @@ class PurchaseByCashFacade {
   // Once the first entry's pop-ups are over: a payment that the store handed over among them is told then, in front of
   // nothing else.
   void OnEntryOver();
-  // The receipts that the store, as the game started, knew to be settled; none until it has told them. A record of one
+  // The receipts that the store, as the game started or at its last handover since, knew to be settled; none until it
+  // has told them. A record of one
   // of them was delivered, only its answer lost, as to a kill.
   const std::optional<std::vector<std::string>>& SettledAtStart() const { return settledAtStart_; }
   // Whatever a delivery reads again, as once another way than a purchase, the restore, has delivered.
   void OnDeliveredElsewhere() { onPurchaseByCashSuccessEvent_(); }
+  // Once the store has handed over what it took, as at the start or the restore: unless a payment is still on its way,
+  // those that it called pending and left out were never taken, and their goods ask nothing any more.
+  void ForgetPendingIfSure();
 
  private:
   struct Flow {
@@ -60,6 +64,7 @@ class PurchaseByCashFacade {
   void RequestReward_();
   void OnReceivedResult_(int flowId, const CashDelivery& delivery);
   void RemoveDelivered_(const std::string& productId, const std::string& payload);
+  void OnceSaving_(const Callback<>& change);
   void OnReceivedError_(int flowId);
   void EndFlow_();
   void RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt);

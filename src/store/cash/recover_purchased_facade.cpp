@@ -37,6 +37,7 @@ void RecoverPurchasedFacade::StartRecoverPurchasedFlow() {
     iap_->RestorePurchases([this, run](const std::vector<std::string>& settled) {
       if (run == run_)
         OnceSaving_([this, settled] {
+          cash_->ForgetPendingIfSure();
           MarkSettled_(settled);
           Next_();
         });
