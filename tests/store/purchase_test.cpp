@@ -547,6 +547,26 @@ TEST_F(PurchaseTest, TenLostAnswersAreSentAgainAndTheEleventhLeadsToTheLogin) {
   EXPECT_TRUE(History().front().IsIAPSuccess);
 }
 
+// The server delivers the payment while every answer of it is lost: after "Log in again", the game, which never closed,
+// tells it as delivered with its answer lost, with what it gave, once.
+TEST_F(PurchaseTest, APaymentDeliveredAsItsAnswersWereLostIsToldSoAfterLoggingInAgain) {
+  OpenStore();
+  const int diamonds = Diamonds();
+  OpenDiamonds();
+  Play("allow \"PurchasePersistentGoods\"\nserver lose PurchasePersistentGoods times 11");
+  PayOnSheet("succeed");
+  Play("tap network_panel/confirm\nwait simple_dialog/@PurchaseFailedResumeApp\ntap simple_dialog/confirm");
+  Play("wait no login_page");
+  SettleInLobby();
+  Play(R"(wait simple_dialog/@PaidPurchaseDeliveredAnswerLost
+          tap simple_dialog/confirm
+          tap reward_list/confirm
+          wait no reward_list
+          server unsettled-receipts 0)");
+  SettleInLobby();
+  ExpectDeliveredOnce(diamonds);
+}
+
 // Vouchers are spent by the send that the server serves: an answer lost on the way sends nothing again.
 TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
   GiveVouchers(998);
@@ -753,6 +773,31 @@ TEST_F(PurchaseTest, APaymentNotConfirmedYetWaitsAsAPaidOneDoes) {
     EXPECT_EQ(Diamonds(), diamonds + 160);
     EXPECT_THAT(History(), testing::IsEmpty());
   }
+}
+
+// A dialog that the player opens while a receipt is unsure, of other goods, stays open through the re-reads and as the
+// receipt turns sure: nothing but its own goods' answers closes it.
+TEST_F(PurchaseTest, ADialogOpenedWhileAReceiptIsUnsureStaysOpen) {
+  OpenStore();
+  OpenDiamonds();
+  Play("allow \"SandboxIssueReceipt\"\nallow \"OnPurchaseFailed\"\nserver lose SandboxIssueReceipt");
+  PayOnSheet("succeed");
+  Play(R"(wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait simple_dialog/@PaymentPending
+          tap simple_dialog/confirm
+          wait 1
+          if purchase_dialog tap purchase_dialog/close
+          wait no purchase_dialog
+          reveal credits/goods_card[0]
+          tap credits/goods_card[0]
+          wait purchase_dialog/buy
+          wait 35
+          expect purchase_dialog/buy
+          wait 90
+          expect purchase_dialog/buy)");
+  ASSERT_EQ(History().size(), 1u);
+  EXPECT_TRUE(History().front().IsIAPSuccess) << "handed over once sure";
 }
 
 // A receipt that the server never issued, its call failing outright: once the store is sure of it, it is forgotten,
@@ -1352,6 +1397,26 @@ TEST_F(PurchaseKillTest, AfterItWasDelivered) {
   Restore();
   Play("wait @ReplenishmentNothingWaits\nexpect no record_purchased");
   EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+// A pass's tier, which the delivery's awards don't show, delivered as the game is killed before its answer: the next
+// start names it.
+TEST_F(PurchaseKillTest, AfterAPassWasDelivered) {
+  OpenStore();
+  Play(R"(tap season_pass
+          wait pass_purchase/offers/buy_premium
+          tap pass_purchase/offers/buy_premium
+          if simple_dialog/@RemainBindAccountWhenPurchase tap simple_dialog/confirm
+          wait sandbox_sheet
+          server delay SandboxIssueReceipt 1
+          tap sandbox_sheet/succeed)");
+  Play("kill after Player/PurchasePassTicket wait 3\nserver heal");
+  SettleInLobby();
+  const LocalizationTextDefineModel& texts = Get<LocalizationTextDefineModel>();
+  EXPECT_EQ(TextOf(driver_.WaitFor("simple_dialog/content")),
+            texts.GetTextByKey("PaidGoodsDeliveredUnheard", texts.GetTextByKey("SeasonMonarchTitle")));
+  Play("tap simple_dialog/confirm\nwait 1\nexpect no simple_dialog\nserver unsettled-receipts 0");
+  EXPECT_THAT(History(), testing::IsEmpty());
 }
 
 // Delivered as the game is killed before its answer, with what comes between the kill and the next start: the payment

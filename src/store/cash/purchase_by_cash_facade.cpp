@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <ranges>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "app/model/account_info.h"
@@ -24,6 +26,18 @@
 #include "ui/dialogs/dialog_observer.h"
 
 namespace zandrel {
+namespace {
+
+// The receipts whose delivery the game gave up on, for as long as the program runs, whatever scene follows.
+struct GivenUpPayments {
+  std::set<std::string> Receipts;
+};
+
+}  // namespace
+
+bool PurchaseByCashFacade::WasGivenUpThisRun(const std::string& receipt) {
+  return World::Current().Service<GivenUpPayments>().Receipts.contains(receipt);
+}
 
 void PurchaseByCashFacade::InitIAP() {
   iap_->RegisterOnPurchaseCompletedEvent([this](const std::vector<std::string>& productIds,
@@ -235,6 +249,7 @@ void PurchaseByCashFacade::OnReceivedError_(int flowId) {
   // settles once, is sent again. The connection panel has told the player, who may buy again.
   if (flow_->ProductID.empty()) return EndFlow_();
   if (flow_->RetryGetRewardTimes > kMaxRetryGetRewardTimes) {
+    World::Current().Service<GivenUpPayments>().Receipts.insert(flow_->Payload);
     EndFlow_();
     dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = "PurchaseFailedResumeApp", .OnClickConfirm = [this] {
                                   scenes_->SwitchScene(SceneType::Login);

@@ -41,6 +41,9 @@ class PurchaseByCashFacade {
   // has told them. A record of one
   // of them was delivered, only its answer lost, as to a kill.
   const std::optional<std::vector<std::string>>& SettledAtStart() const { return settledAtStart_; }
+  // Whether this run of the game gave up on that receipt's delivery after its answers were lost, and sent the player
+  // to log in again: a delivery of it told later was not made while the game was closed.
+  static bool WasGivenUpThisRun(const std::string& receipt);
   // Whatever a delivery reads again, as once another way than a purchase, the restore, has delivered.
   void OnDeliveredElsewhere() { onPurchaseByCashSuccessEvent_(); }
   // Once the store has handed over what it took, as at the start or the restore: unless a payment is still on its way,

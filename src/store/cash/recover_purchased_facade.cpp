@@ -191,10 +191,16 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
           {.Content = texts_->GetTextByKey("PaidBackInVouchers", paidBack), .OnClickConfirm = play});
     };
     if (!isSettledBefore) return tellPaidBack();
-    // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone.
+    // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone. Goods that no award
+    // shows, as a pass's tier, are named; a delivery that this run gave up on was not made while the game was closed.
+    const std::string when =
+        PurchaseByCashFacade::WasGivenUpThisRun(record.Payload) ? "DeliveredAnswerLost" : "DeliveredUnheard";
+    const std::string told =
+        answer.Awards.empty()
+            ? texts_->GetTextByKey("PaidGoods" + when, EscapeMarkup(recordNames_->NameOf(record.PurchaseDefine)))
+            : texts_->GetTextByKey("PaidPurchase" + when);
     return dialogs_->ShowSimpleDialog(
-        {.UseMsgKey = true,
-         .Content = isTellingUnheard_ ? "PaidPurchaseDeliveredUnheard" : "ResumePurchaseAlreadyDelivered",
+        {.Content = isTellingUnheard_ ? told : texts_->GetTextByKey("ResumePurchaseAlreadyDelivered"),
          .OnClickConfirm = wasSeen ? Callback<>([this] { GoOn_(); }) : tellPaidBack});
   }
   // Goods the server delivered before are not a failure to try again: the player hears that they arrived. A claim that

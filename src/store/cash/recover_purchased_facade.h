@@ -25,6 +25,7 @@ class LocalizationTextDefineModel;
 class NetworkConnectionPresenter;
 class PiggyBankFacade;
 class PurchaseByCashFacade;
+class RecordPurchasedDialogModel;
 class RecordPurchasedDialogPresenter;
 class StoreFacade;
 class StoreIAPHandler;
@@ -62,6 +63,7 @@ class RecoverPurchasedFacade {
   Inject<StoreIAPHandler> iap_;
   Inject<StoreFacade> storePage_;
   Inject<RecordPurchasedDialogPresenter> dialog_;
+  Inject<RecordPurchasedDialogModel> recordNames_;
   Inject<ResumePurchaseCommand> resume_;
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<DialogObserver> dialogs_;
