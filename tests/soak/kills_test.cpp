@@ -132,6 +132,46 @@ include parts/settle-in-lobby.drive)",
                     },
                     60 * 25};
 
+// Diamonds whose sheet's receipt answer is lost: the game says that the payment is not confirmed yet, and the same
+// diamonds ask before they are paid again, on a sheet that pays. The restore then delivers the first payment, once.
+const Leg kReceiptLost = {[](Driver& driver) {
+                            RunBesideJourneys(driver, fmt::format(R"({1}
+reveal diamonds/goods_card[0]
+tap diamonds/goods_card[0]
+wait purchase_dialog/buy
+allow "SandboxIssueReceipt"
+allow "OnPurchaseFailed"
+server lose SandboxIssueReceipt
+tap purchase_dialog/buy
+{0}
+wait network_panel/confirm 30
+tap network_panel/confirm
+wait simple_dialog/@PaymentPending
+tap simple_dialog/confirm
+wait 1
+tap purchase_dialog/buy
+wait double_check_dialog
+tap double_check_dialog/confirm
+{0}
+wait no purchase_dialog
+include parts/play-awards.drive
+expect no simple_dialog/@PaymentPending
+tap @LobbyMenuLobby
+include parts/settle-in-lobby.drive
+tap menu/toggle
+tap menu/Setting
+tap restore
+wait record_purchased/claim
+tap record_purchased/claim
+wait no record_purchased
+include parts/play-awards.drive
+tap close
+include parts/settle-in-lobby.drive
+server unsettled-receipts 0)",
+                                                                  kConfirmPurchase, kOpenStore));
+                          },
+                          60 * 30};
+
 // The day's gift pack, on the sheet; it comes again the next day.
 const Leg kOffer = {[](Driver& driver) {
                       RunBesideJourneys(driver, R"(server clock 1d
@@ -294,8 +334,8 @@ include parts/settle-in-lobby.drive)",
 
 const Leg kGuildWar = {[](Driver& driver) { Upload(driver, FightToTheUpload(driver)); }, 60 * 40, JoinTheWar};
 
-constexpr const Leg* kRoad[] = {&kBattle, &kChest,      &kDeckChange, &kStore,   &kOffer,
-                                &kSkin,   &kSeasonPass, &kMail,       &kGuildWar};
+constexpr const Leg* kRoad[] = {&kBattle, &kChest,      &kDeckChange, &kStore,    &kOffer,
+                                &kSkin,   &kSeasonPass, &kMail,       &kGuildWar, &kReceiptLost};
 
 class KillsTest : public DriverTest, public ::testing::WithParamInterface<unsigned> {
  protected:
@@ -486,14 +526,15 @@ wait no guild_war_game_result 30)");
     if (fought > 0) ++warBattles_;
   }
 
-  // The player restores his purchases from the settings: a payment that a kill left undelivered is delivered then,
-  // once, and none is left unsettled on the server's ledger.
+  // The player restores his purchases from the settings: each payment that a kill left undelivered, or whose receipt's
+  // answer was lost besides, is delivered then, once, and none is left unsettled on the server's ledger. A fault that
+  // the kill struck before is healed.
   void RestorePurchases() {
-    RunBesideJourneys(driver_, "tap menu/toggle\ntap menu/Setting\ntap restore\nwait 1");
-    if (!FindWidgets("record_purchased/claim").empty()) {
+    RunBesideJourneys(driver_, "server heal\ntap menu/toggle\ntap menu/Setting\ntap restore\nwait 1");
+    for (int claims = 0; !FindWidgets("record_purchased/claim").empty(); ++claims) {
+      ASSERT_LT(claims, 2) << DescribeScreen();
       ++restored_;
-      RunBesideJourneys(driver_,
-                        "tap record_purchased/claim\nwait no record_purchased\ninclude parts/play-awards.drive");
+      RunBesideJourneys(driver_, "tap record_purchased/claim\nwait 1\ninclude parts/play-awards.drive\nwait 1");
     }
     RunBesideJourneys(driver_, "tap close\ninclude parts/settle-in-lobby.drive\nserver unsettled-receipts 0");
   }
