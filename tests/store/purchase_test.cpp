@@ -28,6 +28,7 @@
 #include "framework/localization/localization.h"
 #include "net/protocols/offers/milestones.h"
 #include "offers/model/gift_packs.h"
+#include "rewards/common_award_observer.h"
 #include "store/cash/recover_purchased_facade.h"
 #include "store/model/goods_names.h"
 #include "store/page/store_refresh_observer.h"
@@ -1517,10 +1518,24 @@ TEST_F(PurchaseKillTest, AfterTheDaysPackWasDelivered) {
   const int bought = Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().GiftPackID;
   Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
   OpenSheet();
+  const auto heroes = [&] { return Server().Player().State<devserver::HeroCollection>().Heroes; };
+  const std::vector<HeroState> before = heroes();
   Play("kill after PurchaseDailyGiftPack tap sandbox_sheet/succeed");
   SettleInLobby();
-  Play(R"(wait simple_dialog/@PaidPurchaseDeliveredUnheard
-          tap simple_dialog/confirm
+  // The notice names the hero that the pack gave, whose tile tells only how many.
+  const std::string told = TextOf(driver_.WaitFor("simple_dialog/content"));
+  const std::string words = Get<LocalizationTextDefineModel>().GetTextByKey("PaidGoodsDeliveredUnheard", "\n");
+  EXPECT_THAT(told, testing::StartsWith(words.substr(0, words.find('\n'))));
+  int named = 0;
+  for (const HeroState& hero : heroes()) {
+    if (std::ranges::find(before, ToJson(hero), [](const HeroState& each) { return ToJson(each); }) != before.end())
+      continue;
+    EXPECT_THAT(told,
+                testing::HasSubstr(Get<CommonAwardObserver>().GetAwardName({CommonAwardType::Hero, hero.HeroID, 1})));
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+  Play(R"(tap simple_dialog/confirm
           wait reward_list/confirm
           expect no card_reward
           tap reward_list/confirm

@@ -11,6 +11,8 @@
 #include "net/connection/network_procedure.h"
 #include "net/protocols/common/call_result.h"
 #include "offers/piggy_bank/piggy_bank_facade.h"
+#include "rewards/common_award_observer.h"
+#include "rewards/model/award_types.h"
 #include "store/cash/purchase_by_cash_facade.h"
 #include "store/cash/recover_purchased.h"
 #include "store/page/store_facade.h"
@@ -191,14 +193,13 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
           {.Content = texts_->GetTextByKey("PaidBackInVouchers", paidBack), .OnClickConfirm = play});
     };
     if (!isSettledBefore) return tellPaidBack();
-    // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone. Goods that no award
-    // shows, as a pass's tier, are named; a delivery that this run gave up on was not made while the game was closed.
+    // What the delivery gave plays once: a copy whose delivery was seen is told as delivered alone. What no tile names
+    // is named; a delivery that this run gave up on was not made while the game was closed.
     const std::string when =
         PurchaseByCashFacade::WasGivenUpThisRun(record.Payload) ? "DeliveredAnswerLost" : "DeliveredUnheard";
-    const std::string told =
-        answer.Awards.empty()
-            ? texts_->GetTextByKey("PaidGoods" + when, EscapeMarkup(recordNames_->NameOf(record.PurchaseDefine)))
-            : texts_->GetTextByKey("PaidPurchase" + when);
+    const std::string named = NamedGoods_(record, answer);
+    const std::string told = named.empty() ? texts_->GetTextByKey("PaidPurchase" + when)
+                                           : texts_->GetTextByKey("PaidGoods" + when, EscapeMarkup(named));
     return dialogs_->ShowSimpleDialog(
         {.Content = isTellingUnheard_ ? told : texts_->GetTextByKey("ResumePurchaseAlreadyDelivered"),
          .OnClickConfirm = wasSeen ? Callback<>([this] { GoOn_(); }) : tellPaidBack});
@@ -225,6 +226,24 @@ void RecoverPurchasedFacade::OnAnswer_(const RecordPurchaseData& record, const R
   const char* content =
       answer.Result == ResumePurchaseResult::HasPurchased ? "ResumePurchaseAlreadyDelivered" : "GetFailed";
   dialogs_->ShowSimpleDialog({.UseMsgKey = true, .Content = content, .OnClickConfirm = goOn});
+}
+
+// A pass's tier, which its delivery shows no award of, and each hero or skin that the delivery brought, whose tile
+// tells only how many.
+std::string RecoverPurchasedFacade::NamedGoods_(const RecordPurchaseData& record,
+                                                const ResumePurchaseResultPackage& answer) const {
+  if (answer.Awards.empty()) return recordNames_->NameOf(record.PurchaseDefine);
+  std::string names;
+  for (const PurchasePackDefine& group : answer.Awards) {
+    for (const AwardDefine& award : group.Awards) {
+      const CommonAwardType type = award.Type();
+      const bool isNamedOnlyHere = HeroAwardTypeChecker::IsHero(type) || type == CommonAwardType::HeroSkin ||
+                                   type == CommonAwardType::PokerSkin || type == CommonAwardType::SkillBoardSkin ||
+                                   type == CommonAwardType::BattleIntroSkin;
+      if (isNamedOnlyHere) names += (names.empty() ? "" : ", ") + awards_->GetAwardName(award);
+    }
+  }
+  return names;
 }
 
 void RecoverPurchasedFacade::End_() {

@@ -20,6 +20,7 @@
 namespace zandrel {
 
 class AccountInfo;
+class CommonAwardObserver;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class NetworkConnectionPresenter;
@@ -54,6 +55,7 @@ class RecoverPurchasedFacade {
   void Open_(const Identity& identity);
   void Claim_(const RecordPurchaseData& record);
   void OnAnswer_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer);
+  std::string NamedGoods_(const RecordPurchaseData& record, const ResumePurchaseResultPackage& answer) const;
   void End_();
   void ReadDeliveriesAgain_();
 
@@ -64,6 +66,7 @@ class RecoverPurchasedFacade {
   Inject<StoreFacade> storePage_;
   Inject<RecordPurchasedDialogPresenter> dialog_;
   Inject<RecordPurchasedDialogModel> recordNames_;
+  Inject<CommonAwardObserver> awards_;
   Inject<ResumePurchaseCommand> resume_;
   Inject<ClaimRewardPerformanceObserver> rewards_;
   Inject<DialogObserver> dialogs_;
