@@ -580,6 +580,35 @@ TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
   ExpectDeliveredOnce(diamonds);
 }
 
+// The day's pack paid in vouchers, its answer coming after the game stopped waiting: once the re-read is sure of it,
+// the pack reads sold out and the heroes that it brought are named, once.
+TEST_F(PurchaseTest, APackPaidInVouchersWhoseAnswerCameLateNamesTheHeroesThatCame) {
+  GiveVouchers(100000);
+  const auto heroes = [&] { return Server().Player().State<devserver::HeroCollection>().Heroes; };
+  const std::vector<HeroState> before = heroes();
+  Play(R"(reveal daily_pack/slot/gift_pack
+          tap daily_pack/slot/gift_pack
+          wait purchase_dialog/buy
+          allow "PurchaseDailyGiftPack"
+          server delay PurchaseDailyGiftPack 20
+          tap purchase_dialog/buy
+          wait network_panel/confirm 30
+          tap network_panel/confirm
+          wait simple_dialog/@PaidInVouchersDelivered 130)");
+  const std::string told = TextOf(driver_.WaitFor("simple_dialog/content"));
+  int named = 0;
+  for (const HeroState& hero : heroes()) {
+    if (std::ranges::find(before, ToJson(hero), [](const HeroState& each) { return ToJson(each); }) != before.end())
+      continue;
+    EXPECT_THAT(told,
+                testing::HasSubstr(Get<CommonAwardObserver>().GetAwardName({CommonAwardType::Hero, hero.HeroID, 1})));
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+  Play("tap simple_dialog/confirm\nwait 35\nexpect no simple_dialog/@PaidInVouchersDelivered");
+  EXPECT_TRUE(Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().Purchased);
+}
+
 // A spending whose answer is lost is read again once the player has confirmed the connection panel: the bar shows what
 // the server gave and took, and what the store offers stands on it. Nothing is sent again for it. The server does the
 // write a second after the game gave up on it, as the player reads the panel.

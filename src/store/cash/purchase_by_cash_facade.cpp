@@ -12,6 +12,7 @@
 #include "app/model/purchase_records.h"
 #include "app/platform/store_iap_facade.h"
 #include "app/store_observer.h"
+#include "engine/base/cause.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
@@ -20,8 +21,11 @@
 #include "framework/localization/localization.h"
 #include "framework/text/format.h"
 #include "framework/text/strings.h"
+#include "heroes/model/player_heroes.h"
 #include "net/connection/network_procedure.h"
 #include "net/protocols/common/call_result.h"
+#include "net/unheard_writes.h"
+#include "rewards/common_award_observer.h"
 #include "store/cash/recover_purchased.h"
 #include "ui/dialogs/dialog_observer.h"
 
@@ -247,7 +251,10 @@ void PurchaseByCashFacade::OnReceivedError_(int flowId) {
   if (!IsCurrent_(flowId)) return;
   // The server spends vouchers on the send that it serves, and a lost answer may hide one: only a receipt, which it
   // settles once, is sent again. The connection panel has told the player, who may buy again.
-  if (flow_->ProductID.empty()) return EndFlow_();
+  if (flow_->ProductID.empty()) {
+    TellWhatVouchersBought_(flow_->Data.Name);
+    return EndFlow_();
+  }
   if (flow_->RetryGetRewardTimes > kMaxRetryGetRewardTimes) {
     World::Current().Service<GivenUpPayments>().Receipts.insert(flow_->Payload);
     EndFlow_();
@@ -258,6 +265,24 @@ void PurchaseByCashFacade::OnReceivedError_(int flowId) {
   }
   ++flow_->RetryGetRewardTimes;
   RequestReward_();
+}
+
+// What a payment in vouchers whose answer was lost brought shows as the re-read is sure of it: the goods read as sold,
+// and the heroes that came with it, whose cards the lost answer would have shown, are named.
+void PurchaseByCashFacade::TellWhatVouchersBought_(const std::string& name) {
+  const std::uint64_t cause = Cause::Current();
+  if (cause == Cause::kNone) return;
+  Inject<UnheardWrites>()->WhenSureFrom(cause, [this, name, before = heroes_->GetAllHeroStates()] {
+    std::string names;
+    for (const HeroState& hero : heroes_->GetAllHeroStates()) {
+      const auto was = std::ranges::find(before, hero.HeroID, &HeroState::HeroID);
+      if (!hero.Owned || (was != before.end() && ToJson(*was) == ToJson(hero))) continue;
+      names += (names.empty() ? "" : ", ") + awards_->GetAwardName({CommonAwardType::Hero, hero.HeroID, 1});
+    }
+    if (names.empty()) return;
+    dialogs_->ShowSimpleDialog(
+        {.Content = texts_->GetTextByKey("PaidInVouchersDelivered", EscapeMarkup(name), EscapeMarkup(names))});
+  });
 }
 
 void PurchaseByCashFacade::EndFlow_() {

@@ -16,6 +16,8 @@
 namespace zandrel {
 
 class AccountInfo;
+class CommonAwardObserver;
+class GetPlayerAllHeroesInfoLocalModel;
 class DialogObserver;
 class LocalizationTextDefineModel;
 class NetworkConnectionPresenter;
@@ -69,6 +71,7 @@ class PurchaseByCashFacade {
   void RemoveDelivered_(const std::string& productId, const std::string& payload);
   void OnceSaving_(const Callback<>& change);
   void OnReceivedError_(int flowId);
+  void TellWhatVouchersBought_(const std::string& name);
   void EndFlow_();
   void RecordOnly_(const std::vector<std::string>& productIds, const std::string& receipt);
   void TellUnknown_();
@@ -85,6 +88,8 @@ class PurchaseByCashFacade {
   Inject<GetCashProductIDDefineProtocolModel> defines_;
   Inject<NetworkConnectionPresenter> connection_;
   Inject<RecordPurchasedDialogModel> recordNames_;
+  Inject<GetPlayerAllHeroesInfoLocalModel> heroes_;
+  Inject<CommonAwardObserver> awards_;
   std::optional<Flow> flow_;
   int flowCount_ = 0;
   int unknownPaymentsTold_ = 0;
