@@ -171,6 +171,19 @@ class PurchaseTest : public LobbyTest {
          "\nwait 0.5\nif @ButtonConfirm tap @ButtonConfirm\nif simple_dialog/@RemainBindAccountWhenPurchase tap "
          "simple_dialog/confirm\nwait sandbox_sheet");
   }
+  std::vector<HeroState> ServerHeroes() { return Server().Player().State<devserver::HeroCollection>().Heroes; }
+  // `told` names each hero whose state the server changed since `before`, and there is one.
+  void ExpectNamesTheHeroesThatCame(const std::string& told, const std::vector<HeroState>& before) {
+    int named = 0;
+    for (const HeroState& hero : ServerHeroes()) {
+      if (std::ranges::find(before, ToJson(hero), [](const HeroState& each) { return ToJson(each); }) != before.end())
+        continue;
+      EXPECT_THAT(told,
+                  testing::HasSubstr(Get<CommonAwardObserver>().GetAwardName({CommonAwardType::Hero, hero.HeroID, 1})));
+      ++named;
+    }
+    EXPECT_GT(named, 0);
+  }
   static int Purchases() {
     const auto& events = DeviceServiceRecord::Current().AttributionEvents;
     return static_cast<int>(std::ranges::count(events, "af_purchase", &TrackedEvent::Name));
@@ -584,8 +597,7 @@ TEST_F(PurchaseTest, ALostVoucherAnswerIsNotSentAgain) {
 // the pack reads sold out and the heroes that it brought are named, once.
 TEST_F(PurchaseTest, APackPaidInVouchersWhoseAnswerCameLateNamesTheHeroesThatCame) {
   GiveVouchers(100000);
-  const auto heroes = [&] { return Server().Player().State<devserver::HeroCollection>().Heroes; };
-  const std::vector<HeroState> before = heroes();
+  const std::vector<HeroState> before = ServerHeroes();
   Play(R"(reveal daily_pack/slot/gift_pack
           tap daily_pack/slot/gift_pack
           wait purchase_dialog/buy
@@ -596,15 +608,7 @@ TEST_F(PurchaseTest, APackPaidInVouchersWhoseAnswerCameLateNamesTheHeroesThatCam
           tap network_panel/confirm
           wait simple_dialog/@PaidInVouchersDelivered 130)");
   const std::string told = TextOf(driver_.WaitFor("simple_dialog/content"));
-  int named = 0;
-  for (const HeroState& hero : heroes()) {
-    if (std::ranges::find(before, ToJson(hero), [](const HeroState& each) { return ToJson(each); }) != before.end())
-      continue;
-    EXPECT_THAT(told,
-                testing::HasSubstr(Get<CommonAwardObserver>().GetAwardName({CommonAwardType::Hero, hero.HeroID, 1})));
-    ++named;
-  }
-  EXPECT_GT(named, 0);
+  ExpectNamesTheHeroesThatCame(told, before);
   Play("tap simple_dialog/confirm\nwait 35\nexpect no simple_dialog/@PaidInVouchersDelivered");
   EXPECT_TRUE(Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().Purchased);
 }
@@ -1547,23 +1551,14 @@ TEST_F(PurchaseKillTest, AfterTheDaysPackWasDelivered) {
   const int bought = Get<GetDailyGiftPackInfoProtocolModel>().GetPackage().GiftPackID;
   Play("reveal daily_pack/slot/gift_pack\ntap daily_pack/slot/gift_pack\nwait purchase_dialog/buy");
   OpenSheet();
-  const auto heroes = [&] { return Server().Player().State<devserver::HeroCollection>().Heroes; };
-  const std::vector<HeroState> before = heroes();
+  const std::vector<HeroState> before = ServerHeroes();
   Play("kill after PurchaseDailyGiftPack tap sandbox_sheet/succeed");
   SettleInLobby();
   // The notice names the hero that the pack gave, whose tile tells only how many.
   const std::string told = TextOf(driver_.WaitFor("simple_dialog/content"));
   const std::string words = Get<LocalizationTextDefineModel>().GetTextByKey("PaidGoodsDeliveredUnheard", "\n");
   EXPECT_THAT(told, testing::StartsWith(words.substr(0, words.find('\n'))));
-  int named = 0;
-  for (const HeroState& hero : heroes()) {
-    if (std::ranges::find(before, ToJson(hero), [](const HeroState& each) { return ToJson(each); }) != before.end())
-      continue;
-    EXPECT_THAT(told,
-                testing::HasSubstr(Get<CommonAwardObserver>().GetAwardName({CommonAwardType::Hero, hero.HeroID, 1})));
-    ++named;
-  }
-  EXPECT_GT(named, 0);
+  ExpectNamesTheHeroesThatCame(told, before);
   Play(R"(tap simple_dialog/confirm
           wait reward_list/confirm
           expect no card_reward
