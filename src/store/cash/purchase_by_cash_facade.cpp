@@ -73,8 +73,7 @@ void PurchaseByCashFacade::StartFlow_(const PurchaseByCashData& data, CashPurcha
   const std::optional<RecordPurchaseData> waiting = FindPaymentWaiting_(data);
   if (!waiting) return Pay_(data, std::move(send));
   // Goods that hold some of the ones bought, under the same name, as the upgrade under the Monarch Pass, are told as
-  // the same goods.
-  // A payment that the store called pending is told as not confirmed yet.
+  // the same goods; a payment that the store called pending, as not confirmed yet.
   const std::string waitingName = recordNames_->NameOf(waiting->PurchaseDefine);
   const bool isSame = waiting->PurchaseDefine.Same(data.ResumePurchaseDefine) || waitingName == data.Name;
   const std::string name = EscapeMarkup(data.Name);
