@@ -6,6 +6,16 @@
 #include <optional>
 
 namespace zandrel {
+namespace kernel_test {
+
+// Auto-bound, and asked for in kernel_declared_only.cpp where it is only declared.
+class Ledger {
+ public:
+  static constexpr bool kAutoBind = true;
+};
+Ledger* LedgerOfATill(Kernel& kernel);
+
+}  // namespace kernel_test
 namespace {
 
 using testing::StrEq;
@@ -71,6 +81,14 @@ TEST(Kernel, NamesTheChainThatFailsAndStaysUsable) {
   EXPECT_THROW(kernel.Bind<Shop>(), BindingException);
   kernel.Bind<Wallet>();
   EXPECT_NO_THROW(kernel.Get<Street>());
+}
+
+// The first request comes from a file that can't tell that the class is auto-bound; it is bound all the same, whichever
+// file's copy of the request the linker kept.
+TEST(Kernel, BindsAnAutoBoundClassWhereverItIsAskedFor) {
+  Kernel kernel;
+  kernel_test::Ledger* ledger = kernel_test::LedgerOfATill(kernel);
+  EXPECT_EQ(ledger, &kernel.Get<kernel_test::Ledger>());
 }
 
 TEST(Kernel, AFieldThatOutlivesItsKernelThrows) {

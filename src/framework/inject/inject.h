@@ -26,18 +26,21 @@ struct Recipe {
   }
 };
 
-// A class that declares `static constexpr bool kAutoBind = true;` needs no module: the first request binds it as a
-// singleton. It suits large families such as server calls. Include such a class's header; never forward-declare it.
-template <class T>
-Recipe AutoRecipe() {
-  if constexpr (requires { T::kAutoBind; }) {
-    return Recipe::Of<T>();
-  } else {
-    return {};
-  }
-}
+// A class that declares `static constexpr bool kAutoBind = true;`, or derives from one that does, needs no module: the
+// first request binds it as a singleton. It suits large families such as server calls. Whether a class is one can't be
+// told where it is only forward-declared, so the answer is not the asking file's: every file that asks for the class
+// where it is complete adds its recipe to one table as the program starts, and a request where it is incomplete finds
+// it there. A class that no file asks for where it is complete is not bound, in every build alike.
+Instance ResolveInCurrentKernel(TypeKey type, TypeKey tag);
+bool JoinAutoBound(TypeKey type, Recipe recipe);
 
-Instance ResolveInCurrentKernel(TypeKey type, TypeKey tag, Recipe autoRecipe);
+template <class T>
+inline const bool kJoinedAutoBound = JoinAutoBound(TypeKey::Of<T>(), Recipe::Of<T>());
+
+template <class T>
+void JoinIfAutoBound() {
+  if constexpr (requires { T::kAutoBind; }) (void)kJoinedAutoBound<T>;
+}
 
 }  // namespace detail
 
@@ -46,7 +49,9 @@ Instance ResolveInCurrentKernel(TypeKey type, TypeKey tag, Recipe autoRecipe);
 template <class T, class Tag = void>
 class Inject {
  public:
-  Inject() : instance_(detail::ResolveInCurrentKernel(TypeKey::Of<T>(), TypeKey::Of<Tag>(), detail::AutoRecipe<T>())) {}
+  Inject() : instance_(detail::ResolveInCurrentKernel(TypeKey::Of<T>(), TypeKey::Of<Tag>())) {
+    detail::JoinIfAutoBound<T>();
+  }
 
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }

@@ -16,10 +16,21 @@ std::string NameOf(TypeKey type, TypeKey tag) {
   return tag == TypeKey::Of<void>() ? type.Name() : type.Name() + " [" + tag.Name() + "]";
 }
 
+// The recipes of the auto-bound classes, by type.
+std::map<const void*, detail::Recipe>& AutoRecipes() {
+  static std::map<const void*, detail::Recipe> recipes;
+  return recipes;
+}
+
 }  // namespace
 
-detail::Instance detail::ResolveInCurrentKernel(TypeKey type, TypeKey tag, Recipe autoRecipe) {
-  return Kernel::Current().Resolve_(type, tag, autoRecipe);
+detail::Instance detail::ResolveInCurrentKernel(TypeKey type, TypeKey tag) {
+  return Kernel::Current().Resolve_(type, tag);
+}
+
+bool detail::JoinAutoBound(TypeKey type, Recipe recipe) {
+  AutoRecipes().try_emplace(type.Id(), recipe);
+  return true;
 }
 
 Binding& Binding::Transient() {
@@ -46,7 +57,7 @@ Kernel& Kernel::Current() {
 }
 
 void Kernel::ResolveAll() {
-  for (auto& [key, binding] : bindings_) Resolve_(binding.type_, binding.tag_, {});
+  for (auto& [key, binding] : bindings_) Resolve_(binding.type_, binding.tag_);
 }
 
 Binding& Kernel::Add_(TypeKey type, TypeKey tag, Binding::Provider provider) {
@@ -63,10 +74,11 @@ Binding& Kernel::Bind_(TypeKey type, TypeKey tag, detail::Recipe recipe) {
   });
 }
 
-detail::Instance Kernel::Resolve_(TypeKey type, TypeKey tag, detail::Recipe autoRecipe) {
+detail::Instance Kernel::Resolve_(TypeKey type, TypeKey tag) {
   const auto found = bindings_.find({type.Id(), tag.Id()});
-  if (found == bindings_.end() && !autoRecipe.create) Fail_("Not bound: ", type, tag);
-  Binding& binding = found == bindings_.end() ? Bind_(type, tag, autoRecipe) : found->second;
+  const auto autoRecipe = AutoRecipes().find(type.Id());
+  if (found == bindings_.end() && autoRecipe == AutoRecipes().end()) Fail_("Not bound: ", type, tag);
+  Binding& binding = found == bindings_.end() ? Bind_(type, tag, autoRecipe->second) : found->second;
   return binding.singleton_.object ? binding.singleton_ : Activate_(binding);
 }
 

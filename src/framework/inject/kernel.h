@@ -74,7 +74,7 @@ class Kernel : public Trackable {
   template <class Interface, class T, class Tag = void>
   Binding& BindAlias() {
     return Add_(TypeKey::Of<Interface>(), TypeKey::Of<Tag>(), [this] {
-      detail::Instance instance = Resolve_(TypeKey::Of<T>(), TypeKey::Of<Tag>(), {});
+      detail::Instance instance = Resolve_(TypeKey::Of<T>(), TypeKey::Of<Tag>());
       instance.object = static_cast<Interface*>(static_cast<T*>(instance.object));
       return instance;
     });
@@ -117,18 +117,19 @@ class Kernel : public Trackable {
 
   template <class T, class Tag = void>
   T& Get() {
-    return *static_cast<T*>(Resolve_(TypeKey::Of<T>(), TypeKey::Of<Tag>(), detail::AutoRecipe<T>()).object);
+    detail::JoinIfAutoBound<T>();
+    return *static_cast<T*>(Resolve_(TypeKey::Of<T>(), TypeKey::Of<Tag>()).object);
   }
 
   // Resolves every binding, so that a test finds a missing one before a player does.
   void ResolveAll();
 
  private:
-  friend detail::Instance detail::ResolveInCurrentKernel(TypeKey, TypeKey, detail::Recipe);
+  friend detail::Instance detail::ResolveInCurrentKernel(TypeKey, TypeKey);
 
   Binding& Add_(TypeKey type, TypeKey tag, Binding::Provider provider);
   Binding& Bind_(TypeKey type, TypeKey tag, detail::Recipe recipe);
-  detail::Instance Resolve_(TypeKey type, TypeKey tag, detail::Recipe autoRecipe);
+  detail::Instance Resolve_(TypeKey type, TypeKey tag);
   detail::Instance Activate_(Binding& binding);
   void Own_(void* object, void (*destroy)(void*));
   [[noreturn]] void Fail_(const char* problem, TypeKey type, TypeKey tag) const;
