@@ -153,9 +153,9 @@ add_test(NAME game.needs-its-key
 set_tests_properties(game.needs-its-key PROPERTIES PASS_REGULAR_EXPRESSION "^Set ZANDREL_DES_KEY [^\n]*\n$")
 
 # ./play with a game that is killed, or sent a SIGTERM, leaves its server running for the next, which ends it; a second
-# game on the same folder leaves the first's server alone; a server left running on another folder is named. Each
-# listens where ./play's server does, so one at a time.
-foreach(case IN ITEMS killed-game second-game other-folder)
+# game on the same folder leaves the first's server alone, and so does one started at the same time; a server left
+# running on another folder is named. Each listens where ./play's server does, so one at a time.
+foreach(case IN ITEMS killed-game second-game other-folder together)
   add_test(NAME play.${case} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/play/play_test.sh ${case} $<TARGET_FILE_DIR:zandrel>)
   set_tests_properties(play.${case} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK local-server-port TIMEOUT 300)
 endforeach()

@@ -7,6 +7,8 @@
 #                closed, starts a server of its own for its game to go on with.
 #   other-folder a server left running on another folder is named, with how to end it; one whose game runs, with
 #                that game to close.
+#   together     of two ./play started at once on one folder, the second waits for the first's game, says that it
+#                runs, and closing the second's window leaves the first's game and server alone.
 set -euo pipefail
 case=$1
 export ZANDREL_PLAY_BIN=$2 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -136,6 +138,38 @@ case $case in
     grep -q "./play --data-dir $work/left" "$work/other.out" || fail "./play never said how to play against that server"
     [[ $(server_of left) == "$server" ]] || fail "the server left running was ended"
     echo "./play on another folder named the game that holds its port, then the server left running and how to end it"
+    ;;
+  together)
+    "$root/play" --data-dir "$work/folder" >"$work/one.out" 2>&1 &
+    plays=($!)
+    "$root/play" --data-dir "$work/folder" >"$work/two.out" 2>&1 &
+    plays+=($!)
+    # Each game is its ./play's child.
+    game_of() { pgrep -P "$1" -f "zandrel --ca $work/" || true; }
+    for _ in $(seq 600); do
+      [[ -n $(game_of "${plays[0]}") && -n $(game_of "${plays[1]}") ]] && break
+      sleep 0.1
+    done
+    [[ -n $(game_of "${plays[0]}") && -n $(game_of "${plays[1]}") ]] || fail "the two games never both started"
+    sleep 2
+    ! grep -q "left running" "$work/one.out" "$work/two.out" ||
+      fail "a ./play said that it played against a server left running by a game before"
+    waiting=$(grep -l "already running" "$work/one.out" "$work/two.out" || true)
+    [[ $(wc -w <<<"$waiting") == 1 ]] || fail "not one ./play of the two said that a game was running: ${waiting:-none}"
+    if [[ $waiting == "$work/one.out" ]]; then order=(1 0); else order=(0 1); fi
+    playing_play=${plays[${order[0]}]} waiting_play=${plays[${order[1]}]}
+    playing_game=$(game_of "$playing_play")
+    server=$(server_of folder)
+    [[ -n $server ]] || fail "no server plays for the game that holds the folder"
+    # The waiting game's window closed, as by its player.
+    kill -s INT "$(game_of "$waiting_play")"
+    wait "$waiting_play" || true
+    kill -0 "$playing_game" 2>/dev/null || fail "the game that played ended with the one that waited"
+    [[ $(server_of folder) == "$server" ]] || fail "closing the waiting game ended the server of the one that plays"
+    kill -s INT "$playing_game"
+    wait "$playing_play" || fail "./play failed though its game was closed"
+    [[ -z $(server_of folder) ]] || fail "the server outlived the game that played against it"
+    echo "of two ./play started at once, the second waited for the first's game, and closing it left that game alone"
     ;;
   *)
     echo "unknown case $case" >&2
