@@ -291,7 +291,7 @@ const std::string kMembers = "members=GetGuildIdentity.Members members=GetGuildM
 // The war boards' guilds, of the group or of all.
 const std::string kWarGuildBoards =
     "guild_page//rows=GetGuildWarGroupRanking.RankingBoard "
-    "guild_page//rows=GetGuildWarTotalRanking.RankingBoard member_page//rows=GetGuildMembership.Members";
+    "guild_page//rows=GetGuildWarTotalRanking.RankingBoard member_page//rows=GetGuildMembership.Members>WarTotalDamage";
 // A member of a guild at war, with two teams ready; its map, once the war has begun.
 // Each challenge joined, its losses used up: going on costs its price.
 const std::string kLossesUsedUp = "server trophies 2000\nserver state challenges-to-continue";
@@ -513,6 +513,7 @@ const Row kRows[] = {
     {"war", L, "guild war map", "truce", kWar, kWarMap + "wait no cue_truce 8", "guild_war_area_0", "rule_tab"},
     {"war", L, "guild war map", "war", kWar + "\nserver clock 1d", kWarMap + kWarBegun, "guild_war_area_0"},
     {"war", L, "guild war map", "truce, after a season", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\nwait guild_war_area_1/to_last", "guild_war_area_1"},
+    {"war", L, "guild war season result", "after a season", kWarLooked + "\nserver clock 7d", kWarMap1 + "wait guild_war_season_result/close 8", "top_card", "row_button"},
     {"war", L, "guild war map", "the last season's, from the next truce", kWarNextSeason, kWarMap1 + "wait 3\nif cue_truce tap cue_truce/close\nwait no cue_truce\ntap guild_war_area_1/to_last\nwait guild_war_area_0/to_current", "guild_war_area_0"},
     {"war", L, "guild war map", "war, strongholds taken", kWarFought, kWarMap + kWarBegun + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_0"},
     {"war", L, "guild war map", "the next season's war, strongholds taken", kWarNextSeasonFought, kWarMap1 + WarBegun(1) + "wait 6\nif cue_cleared tap cue_cleared/close", "guild_war_area_1"},

@@ -67,7 +67,8 @@ constexpr int kMostWaysOut = 4;
 // The most values that a cycler of a form is stepped through before it comes back to its first.
 constexpr int kMostValues = 16;
 // What a control that rightly does nothing while its field is empty, as a send, is tapped again with.
-constexpr std::string_view kTyped = "Hello 42";
+// A word with a figure, which any field takes, a player's name too.
+constexpr std::string_view kTyped = "Hello42";
 
 // The buttons that leave a panel without doing its work, best first, as a spectator's leave of the battle watched;
 // then those of a message with one button, or of a performance; then an unnamed area that a tap anywhere goes to.
@@ -832,16 +833,17 @@ void Join(Entry& entry, const ListSource& source) {
   }
 }
 
-// A list of the table: `list=Call.Member[Where][&Key=Call.Member][:Field][+Besides]`, as `SweepScreen::Lists` says.
+// A list of the table: `list=Call.Member[Where][&Key=Call.Member][>Order][:Field][+Besides]`, as `SweepScreen::Lists`
+// says.
 struct NamedList {
-  std::string List, Call, Member, Where, JoinKey, JoinedCall, JoinedMember, Field;
+  std::string List, Call, Member, Where, JoinKey, JoinedCall, JoinedMember, OrderedBy, Field;
   int Besides = 0;
 };
 
 NamedList ParseList(const std::string& entry) {
   const auto malformed = [&] {
-    return DriverError("a list of the table is not named as list=Call.Member[Where][&Key=Call.Member][:Field][+N]: " +
-                       entry);
+    return DriverError(
+        "a list of the table is not named as list=Call.Member[Where][&Key=Call.Member][>Order][:Field][+N]: " + entry);
   };
   NamedList named;
   const size_t equals = entry.find('=');
@@ -857,6 +859,11 @@ NamedList ParseList(const std::string& entry) {
   if (const size_t colon = rest.find(':'); colon != std::string::npos) {
     named.Field = rest.substr(colon + 1);
     rest.resize(colon);
+  }
+  if (const size_t way = rest.find_first_of("<>"); way != std::string::npos) {
+    named.OrderedBy = rest.substr(way);
+    if (named.OrderedBy.size() < 2) throw malformed();
+    rest.resize(way);
   }
   if (const size_t ampersand = rest.find('&'); ampersand != std::string::npos) {
     const std::string join = rest.substr(ampersand + 1);
@@ -1971,9 +1978,12 @@ bool ShowsFigureOf(const ShownList& list, const std::vector<Entry>& entries, con
 // The rows stand in an order of their entries: the answer's, or its reverse, as the newest first; or by one of the
 // entries' figures that the rows show, rising or falling, where rows of one figure stand in the answer's order, its
 // reverse, or by another figure, as friends by whether they are online and then by their trophies. Not one row before
-// another by no rule, nor by a figure that no row shows, as a board of damage dealt sorted by battles fought.
+// another by no rule, nor by a figure that no row shows. Where the server orders them by a figure, that figure holds:
+// the one that the table names (`>Member` highest first, `<Member` lowest first), as the damage that a guild's members
+// dealt, which the game orders itself; or one that the answer's entries stand by, of three values or more, and that the
+// rows show, as a board's trophies. Not another that the rows show too, as the battles that each member fought.
 void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const std::vector<int>& entryOf,
-                std::vector<std::string>& faults) {
+                std::string_view orderedBy, std::vector<std::string>& faults) {
   std::vector<int> rows;
   for (int row = 0; row < Count(entryOf); ++row) {
     if (entryOf[row] >= 0) rows.push_back(row);
@@ -1982,6 +1992,7 @@ void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const 
   // Each entry's figures by member: numbers, and a yes or a no as 1 or 0.
   std::vector<std::map<std::string, double>> figures;
   std::set<std::string> members;
+  std::set<std::string> yesOrNo;
   for (const Entry& entry : entries) {
     std::map<std::string, double>& own = figures.emplace_back();
     for (const Scalar& scalar : entry) {
@@ -1993,6 +2004,7 @@ void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const 
       if (end && *end != '\0') continue;
       own.emplace(scalar.Member, value);
       members.insert(scalar.Member);
+      if (!end) yesOrNo.insert(scalar.Member);
     }
   }
   // A key of the order: an entry's place in the answer, or a member's figure; nothing where the entry holds none.
@@ -2008,11 +2020,47 @@ void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const 
       return value->second;
     });
   }
+  // The keys that the server orders by, each with its way, 1 rising and -1 falling, or 0 for either: the table's, or
+  // the answer's own order and the figures shown that it stands by. None where the server's order is not known.
+  std::map<std::size_t, int> servers;
+  const auto indexOf = [&](std::string_view member) -> std::optional<std::size_t> {
+    const auto found = members.find(std::string(member));
+    if (found == members.end()) return std::nullopt;
+    return 1 + static_cast<std::size_t>(std::distance(members.begin(), found));
+  };
+  if (!orderedBy.empty()) {
+    const std::optional<std::size_t> index = indexOf(orderedBy.substr(1));
+    if (!index) {
+      faults.push_back(fmt::format("the table orders it by {}, which no entry holds", orderedBy.substr(1)));
+      return;
+    }
+    servers[*index] = orderedBy.front() == '>' ? -1 : 1;
+  } else {
+    for (const std::string& member : members) {
+      const std::size_t index = *indexOf(member);
+      std::vector<double> values;
+      for (const auto& own : figures) {
+        if (const auto value = own.find(member); value != own.end()) values.push_back(value->second);
+      }
+      if (!isShown[index] || values.size() != entries.size() || std::set(values.begin(), values.end()).size() < 3)
+        continue;
+      if (std::ranges::is_sorted(values) || std::ranges::is_sorted(values, std::greater())) servers.emplace(index, 0);
+    }
+    if (!servers.empty()) servers.emplace(0, 0);
+  }
   // Whether the rows from `from` to `to` stand by the key, one way or the other, and where they tie, by a later key.
-  const auto isOrdered = [&](std::size_t from, std::size_t to, std::size_t depth, const auto& recurse) -> bool {
+  // Whether the rows from `from` to `to` stand by the key, one way or the other, and where they tie, by a later key.
+  // Held to the server's order, `byServer`, a key is one of its own, or a yes or a no before it, as friends online
+  // first, whose ties then stand by the server's.
+  const auto isOrdered = [&](std::size_t from, std::size_t to, std::size_t depth, bool byServer,
+                             const auto& recurse) -> bool {
     if (to - from < 2) return true;
     for (std::size_t index = 0; index < keys.size(); ++index) {
       if (depth == 0 && !isShown[index]) continue;
+      const bool isServers = servers.contains(index);
+      const bool isYesOrNo =
+          index > 0 && yesOrNo.contains(*std::next(members.begin(), static_cast<std::ptrdiff_t>(index - 1)));
+      if (byServer && !isServers && (depth > 0 || !isYesOrNo)) continue;
       const Key& key = keys[index];
       std::vector<double> values;
       for (std::size_t at = from; at < to; ++at) {
@@ -2023,13 +2071,14 @@ void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const 
       if (values.size() != to - from || std::ranges::adjacent_find(values, std::not_equal_to()) == values.end())
         continue;
       for (const int way : {1, -1}) {
+        if (byServer && isServers && servers.at(index) == -way) continue;
         bool isSo = true;
         std::size_t run = from;
         for (std::size_t at = from + 1; at <= to && isSo; ++at) {
           if (at < to && values[at - from] == values[at - 1 - from]) continue;
           if (at < to && (values[at - from] - values[at - 1 - from]) * way < 0) isSo = false;
           // A run of rows that tie: by another key, once.
-          if (isSo && at - run > 1 && depth == 0) isSo = recurse(run, at, depth + 1, recurse);
+          if (isSo && at - run > 1 && depth == 0) isSo = recurse(run, at, depth + 1, byServer && !isServers, recurse);
           run = at;
         }
         if (isSo) return true;
@@ -2037,9 +2086,24 @@ void CheckOrder(const ShownList& list, const std::vector<Entry>& entries, const 
     }
     return false;
   };
-  if (isOrdered(0, rows.size(), 0, isOrdered)) return;
+  if (isOrdered(0, rows.size(), 0, !servers.empty(), isOrdered)) return;
   std::vector<int> inTurn;
   for (const int row : rows) inTurn.push_back(entryOf[row]);
+  if (!servers.empty()) {
+    std::vector<std::string> by;
+    for (const auto& [index, way] : servers) {
+      if (index == 0) continue;
+      by.push_back(fmt::format("{}{}", *std::next(members.begin(), static_cast<std::ptrdiff_t>(index - 1)),
+                               way < 0   ? ", highest first"
+                               : way > 0 ? ", lowest first"
+                                         : ""));
+    }
+    faults.push_back(
+        fmt::format("its rows stand in no order of their entries by a figure that the server orders them by ({}): they "
+                    "show the answer's entries {} in turn",
+                    fmt::join(by, "; "), fmt::join(inTurn, ", ")));
+    return;
+  }
   faults.push_back(
       fmt::format("its rows stand in no order of their entries, neither the answer's nor by a figure of "
                   "theirs that they show: they show the answer's entries {} in turn",
@@ -2099,7 +2163,7 @@ std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSo
     return compared;
   }
   CheckFigures(list, *entries, entryOf, compared.Faults);
-  CheckOrder(list, *entries, entryOf, compared.Faults);
+  CheckOrder(list, *entries, entryOf, source.OrderedBy, compared.Faults);
   CheckPictures(list, *entries, entryOf, compared.Faults);
   // The rows besides the answer's, such as the player's own among friends, name none of its entries.
   int unnamed = 0;
@@ -2361,6 +2425,54 @@ std::set<std::string> FaceOf(const Object& control) {
   return face;
 }
 
+// A text's words as a player reads them, in small letters: "Go Monarch" go and monarch.
+std::vector<std::string> WordsRead(std::string_view text) {
+  std::vector<std::string> words(1);
+  for (const char c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+      words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+bool HoldsWord(std::string_view text, const std::string& word) {
+  const std::vector<std::string> words = WordsRead(text);
+  return std::ranges::find(words, word) != words.end();
+}
+
+bool HoldsText(std::string_view text, std::string_view part) {
+  std::string lower(text);
+  std::string lowerPart(part);
+  for (std::string* each : {&lower, &lowerPart}) {
+    std::ranges::transform(*each, each->begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  }
+  return lower.find(lowerPart) != std::string::npos;
+}
+
+// The short lines that the panel holding a control shows outside its controls, its titles among them, as a pass's
+// "Season Pass" and "Monarch Pass" beside their buys.
+std::vector<std::string> TitlesBeside(const Object& control) {
+  const Object* panel = control.Parent();
+  while (panel && !IsPanel(*panel)) panel = panel->Parent();
+  std::vector<std::string> titles;
+  if (!panel) return titles;
+  constexpr std::size_t kTitleWords = 4;
+  for (const Text* label : panel->GetAllInChildren<Text>()) {
+    const Object& part = label->GetObject();
+    if (!label->IsRunning() || !IsShown(part)) continue;
+    bool isOnAControl = false;
+    for (const Object* at = &part; at && at != panel; at = at->Parent()) isOnAControl |= at->Get<Button>() != nullptr;
+    const std::string text = Trim(label->VisibleText());
+    if (!isOnAControl && !IsBlank(text) && !LoneFigure(text) && WordsRead(text).size() <= kTitleWords)
+      titles.push_back(text);
+  }
+  return titles;
+}
+
 // What a call does, by the first word of its name: "Select" of SelectStrongholdDeckRune, "Claim" of ClaimQuestTask.
 std::string VerbOf(std::string_view call) {
   std::size_t end = 1;
@@ -2369,6 +2481,36 @@ std::string VerbOf(std::string_view call) {
 }
 
 }  // namespace
+
+std::optional<std::string> WordsAgainstOpened(const std::set<std::string>& face, const std::vector<std::string>& titles,
+                                              const std::vector<std::string>& opened) {
+  const auto isShownIn = [&](const std::string& title) {
+    return std::ranges::any_of(opened, [&](const std::string& text) { return HoldsText(text, title); });
+  };
+  for (const std::string& text : face) {
+    for (const std::string& word : WordsRead(text)) {
+      // A word of one title alone, as "Monarch"; a word of no title, or of two, as "Pass", names none apart.
+      std::vector<const std::string*> holding;
+      for (const std::string& title : titles) {
+        if (title != text && HoldsWord(title, word)) holding.push_back(&title);
+      }
+      if (holding.size() != 1 || isShownIn(*holding.front())) continue;
+      // Another title of its kind, one that shares a word with it, as "Season Pass" beside "Monarch Pass".
+      const std::vector<std::string> own = WordsRead(*holding.front());
+      const auto other = std::ranges::find_if(titles, [&](const std::string& title) {
+        const bool isOfItsKind =
+            std::ranges::any_of(own, [&](const std::string& each) { return each != word && HoldsWord(title, each); });
+        return title != text && isOfItsKind && !HoldsWord(title, word) && isShownIn(title);
+      });
+      if (other == titles.end()) continue;
+      return fmt::format(
+          "it reads \"{}\", a word of \"{}\" that its panel shows, but what its tap opened shows \"{}\" "
+          "and not that: a control's words name what it does",
+          text, *holding.front(), *other);
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<std::pair<std::string, std::string>> LabelsAgainstDeeds(std::span<const LabelledDeed> deeds) {
   // By panel and by a word that faces read, the controls that read it.
@@ -2680,6 +2822,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // The question that it leaves, if it is a way out of one.
   const std::string question = QuestionOf(*widget);
   LabelledDeed labelled{.Name = name, .Panel = PanelOf(*widget), .Face = FaceOf(*widget)};
+  const std::set<std::string> face = labelled.Face;
+  const std::vector<std::string> titles = TitlesBeside(*widget);
   const bool isStripTab = StripOf(*widget) != nullptr;
   // A tab lights itself among its strip's, which the page that it names is checked by.
   const bool isSwitch = !isStripTab && IsSwitch(*widget);
@@ -2688,7 +2832,10 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const Drawn drawn = DrawnOf(*widget);
   const bool isDotted = DotOn(*widget) != nullptr;
   // The empty field that one that rightly does nothing goes with, as a send: it is tapped again with a text in it.
-  const std::optional<Key> emptyField = isInert && !widget->Get<TextField>() ? EmptyFieldOf_(*widget) : std::nullopt;
+  // And one that does something of its own with its field empty, as a rename that says the name is empty, is tapped
+  // again with a text too, where it wrote nothing: what it does with the text is held to what the server holds.
+  const std::optional<Key> emptyField =
+      typedIn_.empty() && !widget->Get<TextField>() && !IsWayOut(control.Path) ? EmptyFieldOf_(*widget) : std::nullopt;
   // Each input event is a cause of its own, and the calls that the tap's handling sends, or that their answers send in
   // turn, go out for it; a poll goes out from its timer, for none (engine/base/cause.h). So the calls of this tap are
   // those whose cause came after this one, as nothing else takes input meanwhile.
@@ -2859,6 +3006,15 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     labelled.Call = write->Path;
     labelledDeeds_.push_back(std::move(labelled));
   }
+  // What its words name, what it opened shows.
+  std::vector<std::string> openedTexts;
+  for (const Object* root : brought.Roots) {
+    for (const Text* label : root->GetAllInChildren<Text>()) {
+      if (label->IsRunning() && IsShown(label->GetObject())) openedTexts.push_back(label->VisibleText());
+    }
+  }
+  if (const std::optional<std::string> why = WordsAgainstOpened(face, titles, openedTexts))
+    record_.Fault(screen_, name, *why);
   CheckHeard_(control, name, before, after, openedPaths);
   CheckDrawnAsOpened_(control, name, before, after, openedPaths);
   CheckFiguresAsOpened_(control, name, before, after, openedPaths);
@@ -2866,6 +3022,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   CheckRefused_(recorded, name, told, after);
   CheckQuietRefused_(recorded, name, ChangedBut_(before, after, restless, control.Path));
   CheckSentOnce_(name, tappedAfter, callsBefore);
+  if (!typedIn_.empty()) CheckTypedShown_(name, soon, after);
   CheckAwardsToldPaid_(name, before, soon, after, answeredBefore);
   CheckLists_(name, answeredBefore);
   ReadFigures_(name, &openedPaths);
@@ -2956,7 +3113,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
                               .Where = holding->Named.Where,
                               .JoinKey = holding->Named.JoinKey,
                               .JoinedMember = holding->Named.JoinedMember,
-                              .Joined = holding->Joined};
+                              .Joined = holding->Joined,
+                              .OrderedBy = holding->Named.OrderedBy};
       if (const std::optional<std::string> why =
               RequestNamesAnother(calls_[call].Sent, SplitNonEmpty(row->second, '|'), source))
         record_.Fault(screen_, name,
@@ -2992,9 +3150,20 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   LeaveOpen_(brought);
   Shot_(name);
   std::vector<Key> next = opener_ ? std::vector<Key>{} : Brought_(control, before, brought);
-  // The mark holds while the field is empty: with a text typed in it, the control must do something of its own.
-  if (!emptyField || happened || !TypeInto_(*emptyField)) return next;
+  // The mark holds while the field is empty: with a text typed in it, the control must do something of its own. One
+  // that did something with it empty but write, as a rename that tells the name is empty, is tapped again with a
+  // text, once what it told has been closed.
+  const bool wrote = std::any_of(calls_.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls_.end(),
+                                 [&](const Call& call) { return call.Cause > tappedAfter && call.Writes; });
+  if (!emptyField || (isInert ? happened : wrote)) return next;
+  constexpr int kMostWaysOut = 3;
+  for (int way = 0; way < kMostWaysOut && !isInert && !Bring_(*emptyField); ++way) {
+    if (!TakeAWayOut_({}, false)) break;
+    driver_.Wait(kSettling);
+  }
+  if (!TypeInto_(*emptyField)) return next;
   typedIn_ = ShortName(*emptyField);
+  typedField_ = emptyField->Path;
   struct Typed {
     ~Typed() { Walker.typedIn_.clear(); }
     ControlWalker& Walker;
@@ -4376,6 +4545,24 @@ std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& con
   return key->second;
 }
 
+void ControlWalker::CheckTypedShown_(const std::string& name, const Snapshot& soon, const Snapshot& after) {
+  // What the server holds of it: the answer of its write, done, that holds the text as typed, as a new name.
+  const std::string quoted = fmt::format("\"{}\"", kTyped);
+  if (firstWrite_.empty() || !IsDone(firstWriteAnswer_) || firstWriteAnswer_.find(quoted) == std::string::npos) return;
+  // Drawn in the moment after the answer, as a comment that flies by, or once all has settled; not in the field.
+  for (const Snapshot* shown : {&soon, &after}) {
+    for (const auto& [key, look] : shown->Shown) {
+      if (key.Path != typedField_ && !key.Path.starts_with(typedField_ + "/") &&
+          look.Rest.find(kTyped) != std::string::npos)
+        return;
+    }
+  }
+  record_.Fault(screen_, name,
+                fmt::format("with \"{}\" typed in {}, {} was done and its answer holds it, but no label shows it: what "
+                            "a player types and the server holds is drawn",
+                            kTyped, typedIn_, firstWrite_));
+}
+
 bool ControlWalker::TypeInto_(const Key& field) {
   const InputHandler* focus = Input::Current().Focus();
   const std::optional<Vec2> point = Bring_(field);
@@ -4511,7 +4698,8 @@ void ControlWalker::CheckLists_(const std::string& control, std::size_t answered
                             .Where = named.Where,
                             .JoinKey = named.JoinKey,
                             .JoinedMember = named.JoinedMember,
-                            .Joined = joined == joined_.end() ? std::span<const std::string>() : joined->second};
+                            .Joined = joined == joined_.end() ? std::span<const std::string>() : joined->second,
+                            .OrderedBy = named.OrderedBy};
     for (const auto& [object, key] : KeysOfActive()) {
       const auto* scroll = object->Get<ScrollView>();
       if (!scroll || !scroll->IsRunning() || !IsShown(*object) || !IsNamed(key, named.List)) continue;
@@ -4552,7 +4740,8 @@ void ControlWalker::ReadScrolledRows_(const Key& control, const std::string& nam
                           .Where = named->Where,
                           .JoinKey = named->JoinKey,
                           .JoinedMember = named->JoinedMember,
-                          .Joined = with->second.Joined};
+                          .Joined = with->second.Joined,
+                          .OrderedBy = named->OrderedBy};
   for (const Object* holder = widget->Parent(); holder; holder = holder->Parent()) {
     const auto key = keys.find(holder);
     if (!holder->Get<ScrollView>() || key == keys.end() || !IsNamed(key->second, named->List)) continue;
@@ -4880,6 +5069,7 @@ void ControlWalker::ReadEntryFigures_(std::vector<std::string>& faults) {
   const std::vector<std::string> answers = figures_.Answers();
   const std::vector<ShownLabel> shown = ShownLabelsOf([this](const std::string& path) { return IsInScope_(path); });
   std::vector<std::string> found = FiguresAgainstEntries(shown, answers, IdsOfTableTexts());
+  std::ranges::move(TopsAgainstEntries(shown, answers), std::back_inserter(found));
   // What the reward flow shows of what a deed gave, over whichever screen it stands, is that entry's too: a card won
   // shows its own level. It shows one thing at a time, so a card's name there, as a hero's, names that card's entry.
   std::ranges::move(FiguresAgainstEntries(ShownLabelsOf(IsInRewardFlow), answers, IdsOfTableCells()),

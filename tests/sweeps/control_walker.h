@@ -132,6 +132,9 @@ struct ListSource {
   std::string_view JoinKey = "";
   std::string_view JoinedMember = "";
   std::span<const std::string> Joined = {};
+  // `>Member` or `<Member`: the figure that the rows stand by, highest or lowest first, as a board of a guild's members
+  // by the damage that each dealt, which the game orders itself. Empty where the answer's order is the rows'.
+  std::string_view OrderedBy = "";
 };
 std::optional<ListAgainstAnswer> CompareList(const ShownList& list, const ListSource& source);
 inline std::optional<ListAgainstAnswer> CompareList(const ShownList& list, std::string_view answer,
@@ -260,6 +263,14 @@ class SweepRecord {
   int states_ = 0;
   int sampled_ = 0;
 };
+
+// Of a control whose face reads a word that one of its panel's titles holds and no other (`titles`, the short lines
+// that the panel shows outside its controls), as "Monarch" of "Go Monarch" beside "Season Pass" and "Monarch Pass":
+// why what its tap opened (`opened`, the texts that it shows), as the payment sheet, names another title of its kind,
+// one that shares a word with it, and not that one. Nothing where it names that one, or none of its kind, as a player
+// whose comment a "Super comment" beside "Comment gift" opens.
+std::optional<std::string> WordsAgainstOpened(const std::set<std::string>& face, const std::vector<std::string>& titles,
+                                              const std::vector<std::string>& opened);
 
 // A control tapped, as the record names it, with the panel that it stands in, the words that its face reads and the
 // first call that its tap wrote.
@@ -603,6 +614,9 @@ class ControlWalker {
   // none.
   std::optional<Key> EmptyFieldOf_(const Object& control) const;
   bool TypeInto_(const Key& field);
+  // Of a control tapped with a text typed in its field, once settled: where its write was done and its answer holds
+  // the text, as a new name, a label outside the fields shows it.
+  void CheckTypedShown_(const std::string& name, const Snapshot& soon, const Snapshot& after);
   void Shot_(const std::string& control);
   // The figures that the screen shows, and, once a tap has settled, what it paid and claimed: see FigureReader.
   void ReadFigures_(const std::string& control, const std::vector<std::string>* openedByTap = nullptr);
@@ -661,6 +675,7 @@ class ControlWalker {
   std::vector<std::string> broughtOpen_;
   // While a control that rightly does nothing with its field empty is tapped again: the field that now holds a text.
   std::string typedIn_;
+  std::string typedField_;
   // By a row's path, what its taps brought that did the row's own deed, as its friend's profile in its tip: tapped
   // again for each row of the path tapped after.
   std::map<std::string, std::set<std::string>, std::less<>> entryControls_;

@@ -160,7 +160,7 @@ TEST(ControlWalker, FailsEachPlantedFaultAndPassesAButtonThatWorks) {
       {"alike", "", "", 6},
       // A send that rightly does nothing while its field is empty is tapped again with a text in it, where the mark
       // no longer holds: the chat's does nothing with it either, the post's sends it.
-      {"chat", "chat/send: with \"Hello 42\" typed in .*chat/input, a tap on it does nothing", "chat/send"},
+      {"chat", "chat/send: with \"Hello42\" typed in .*chat/input, a tap on it does nothing", "chat/send"},
       {"post", "", "post/send", 3},
       // Of two claims of one path, the locked one in sight and the claimable one beyond its list's end, where no
       // scrolling brings it: the claimable one is reported as reached by no state, as itself.
@@ -818,6 +818,61 @@ TEST(ControlWalker, HoldsAFigureAloneInItsPlaceToItsEntry) {
   EXPECT_THAT(next->Faults, testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("whose entry's BadgeID is 5"))));
 }
 
+// Where the server orders the rows by a figure, that figure holds the order, not another that the rows show too: the
+// one that the table names, as a guild's members by the damage that each dealt, or one that the answer stands by.
+TEST(ControlWalker, HoldsTheOrderToTheFigureThatTheServerOrdersBy) {
+  // Keyed by their tags, in no order of the board's: the game ranks them itself.
+  const std::string members = R"({"Members":{"T1":{"Name":"Ann","WarTotalDamage":900,"WarBattleCount":2},)"
+                              R"("T2":{"Name":"Bo","WarTotalDamage":1500,"WarBattleCount":1},)"
+                              R"("T3":{"Name":"Cy","WarTotalDamage":300,"WarBattleCount":5}}})";
+  // Ordered by the server by trophies.
+  const std::string board = R"({"Board":[{"Name":"Ash","Trophies":900,"Battles":5,"Online":false},)"
+                            R"({"Name":"Birch","Trophies":800,"Battles":9,"Online":true},)"
+                            R"({"Name":"Cedar","Trophies":700,"Battles":2,"Online":false},)"
+                            R"({"Name":"Dune","Trophies":600,"Battles":4,"Online":false}]})";
+  const std::vector<std::string> ann = {"Ann", "900", "2"}, bo = {"Bo", "1500", "1"}, cy = {"Cy", "300", "5"};
+  const std::vector<std::string> ash = {"Ash", "900", "5"}, birch = {"Birch", "800", "9", "Online"},
+                                 cedar = {"Cedar", "700", "2"}, dune = {"Dune", "600", "4"};
+  struct Case {
+    const char* What;
+    std::vector<std::vector<std::string>> Rows;
+    const char* OrderedBy;
+    const char* Fault = "";  // Empty: none.
+    bool IsBoard = false;
+  };
+  const Case cases[] = {
+      {"by damage, the highest first", {bo, ann, cy}, ">WarTotalDamage"},
+      {"by battles",
+       {cy, ann, bo},
+       ">WarTotalDamage",
+       "its rows stand in no order of their entries by a figure that the server orders them by (WarTotalDamage, "
+       "highest "
+       "first)"},
+      {"by damage, the lowest first", {cy, ann, bo}, ">WarTotalDamage", "WarTotalDamage, highest first"},
+      {"in the answer's order", {ann, bo, cy}, ">WarTotalDamage", "they show the answer's entries 0, 1, 2 in turn"},
+      // Where the table names no order, any figure that the rows show may hold it.
+      {"by battles, no order named", {cy, ann, bo}, ""},
+      {"by a figure that no entry holds", {bo, ann, cy}, ">Damage", "the table orders it by Damage, which no entry"},
+      {"a board by the server's trophies", {ash, birch, cedar, dune}, "", "", true},
+      {"a board by the server's trophies, the lowest first", {dune, cedar, birch, ash}, "", "", true},
+      {"a board by battles", {birch, ash, dune, cedar}, "", "(Trophies)", true},
+      {"a board of those online first, then by trophies", {birch, ash, cedar, dune}, "", "", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<ListAgainstAnswer> compared =
+        CompareList({static_cast<int>(each.Rows.size()), each.Rows}, {.Answer = each.IsBoard ? board : members,
+                                                                      .Member = each.IsBoard ? "Board" : "Members",
+                                                                      .OrderedBy = each.OrderedBy});
+    ASSERT_TRUE(compared.has_value());
+    if (*each.Fault) {
+      EXPECT_THAT(compared->Faults, ElementsAre(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_THAT(compared->Faults, IsEmpty());
+    }
+  }
+}
+
 // What a card shows of an entry, in no list, is that entry's: a profile's level and trophies beside the player's name,
 // its guild's beside the guild's, a challenge's wins beside its title from the game's tables, a battle's two sides
 // each beside its player's name. Each too high, too low, on one card or on every card, fails; as the server holds
@@ -931,6 +986,50 @@ TEST(ControlWalker, HoldsWhatACardShowsOfAnEntryToThatEntry) {
   }
 }
 
+// Cards of one path outside a list that show a board's entries show its top: last season's top three, from its winner.
+TEST(ControlWalker, HoldsABoardsTopCardsToItsFirst) {
+  // The board of a group, each guild with its rank in the group and of all; and one of the season now, which holds
+  // the same guilds in another order.
+  const std::string last =
+      R"({"RankingBoard":[{"GuildName":"Ash","GroupRank":1,"Rank":4},)"
+      R"({"GuildName":"Birch","GroupRank":2,"Rank":9},{"GuildName":"Cedar","GroupRank":3,"Rank":12},)"
+      R"({"GuildName":"Dune","GroupRank":4,"Rank":20}]})";
+  const std::string now = R"({"RankingBoard":[{"GuildName":"Birch","GroupRank":1,"Rank":1},)"
+                          R"({"GuildName":"Dune","GroupRank":2,"Rank":2}]})";
+  const auto cards = [](std::vector<std::string> names, bool isInAList = false) {
+    std::vector<ShownLabel> labels;
+    for (std::size_t at = 0; at < names.size(); ++at)
+      labels.push_back({fmt::format("season_result/[1]/top_card[{}]/[0]/name", at), names[at], isInAList});
+    labels.push_back({"season_result/self_card/name", "Dune"});
+    return labels;
+  };
+  struct Case {
+    const char* What;
+    std::vector<ShownLabel> Shown;
+    const char* Fault = "";
+  };
+  const Case cases[] = {
+      {"from the winner", cards({"Ash", "Birch", "Cedar"})},
+      {"from the second place, the winner gone", cards({"Birch", "Cedar", "Dune"}),
+       "season_result/[1]/top_card[0] shows \"Birch\", whose entry's GroupRank is 2, where its board's top is the "
+       "entry of "
+       "GroupRank 1 (\"Ash\")"},
+      {"the season's now, from its own winner", cards({"Birch", "Dune"})},
+      // The rows that a long list builds are the ones in sight, whatever their place.
+      {"a list's rows scrolled down", cards({"Birch", "Cedar", "Dune"}, true)},
+      {"one card", cards({"Birch"})},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::vector<std::string> faults = TopsAgainstEntries(each.Shown, std::vector{last, now});
+    if (*each.Fault) {
+      EXPECT_THAT(faults, ElementsAre(HasSubstr(each.Fault)));
+    } else {
+      EXPECT_THAT(faults, IsEmpty());
+    }
+  }
+}
+
 // Controls of one panel that read one word do one kind of deed, by the verb of the call that their taps write: a New
 // Offer that reads "Take" beside the three Takes of the runes on offer fails; the quests' claims of a task and of a
 // chest, one word of one verb, pass, as do two words alike in two panels; of two alone, each fails.
@@ -970,6 +1069,44 @@ TEST(ControlWalker, HoldsALabelToTheDeedOfItsNeighboursThatReadIt) {
       EXPECT_THAT(fault, HasSubstr("a label tells its control's deed apart from its neighbours'"));
     }
     EXPECT_THAT(faulted, testing::UnorderedElementsAreArray(each.Faulted));
+  }
+}
+
+// A control's word that names one title of its panel alone names what its tap opens: the pass's "Go Monarch" opens the
+// Monarch Pass's sheet, not the Season Pass's.
+TEST(ControlWalker, HoldsAControlsWordToWhatItsTapOpened) {
+  const std::vector<std::string> titles = {"Season 3",   "Season Pass",  "Monarch Pass",
+                                           "Ends in 4d", "Comment gift", "GuestEXKV"};
+  struct Case {
+    const char* What;
+    std::set<std::string> Face;
+    std::vector<std::string> Opened;
+    const char* Fault = "";
+  };
+  const Case cases[] = {
+      {"its own title's sheet", {"Go Monarch", "USD 12.99"}, {"Sandbox", "Buy Monarch Pass for USD 12.99"}},
+      {"another title's sheet",
+       {"Go Monarch", "USD 8.99"},
+       {"Buy Season Pass for USD 8.99"},
+       "it reads \"Go Monarch\", a word of \"Monarch Pass\" that its panel shows, but what its tap opened shows "
+       "\"Season Pass\" and not that"},
+      {"in other letters", {"GO MONARCH"}, {"Buy monarch pass"}},
+      // A word of two titles, or of none, names neither apart.
+      {"a word that both titles hold", {"Pass"}, {"Buy Monarch Pass"}},
+      {"a word of no title", {"Get it"}, {"Buy Monarch Pass"}},
+      {"what names no title", {"Go Monarch"}, {"Connecting"}},
+      // A title that shares no word with it is of another kind, as a player's name that a comment's control opens.
+      {"a title of another kind", {"Super comment"}, {"GuestEXKV", "Hello"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.What);
+    const std::optional<std::string> fault = WordsAgainstOpened(each.Face, titles, each.Opened);
+    if (*each.Fault) {
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_THAT(*fault, HasSubstr(each.Fault));
+    } else {
+      EXPECT_EQ(fault, std::nullopt);
+    }
   }
 }
 
@@ -1505,12 +1642,16 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
   const auto credits = [](const char* text, double amount) {
     return ShownFigure{.Path = "guild_war_game_result/award", .Currency = "Credit", .Text = text, .Amount = amount};
   };
+  const auto diamonds = [](const char* text, double amount) {
+    return ShownFigure{.Path = "guild_war_game_result/gem", .Currency = "Diamond", .Text = text, .Amount = amount};
+  };
   struct Claimed {
     const char* What;
     std::vector<ShownFigure> Awards;
     int Gained;
     const char* Fault = "";
     int Spent = 0;  // Diamonds, as for a lottery's draw.
+    int GainedDiamonds = 0;
   };
   const Claimed claimed[] = {
       {"a tile one more than paid", {credits("x101", 101)}, 100, "reads \"x101\" Credit"},
@@ -1520,11 +1661,19 @@ TEST(ControlWalker, HoldsTheFiguresShownToWhatTheServerHoldsAndDid) {
       {"none of them", {credits("x50", 50), credits("x100", 100)}, 120, "the claim paid 120"},
       {"no tile of that currency", {}, 120},
       {"a draw paid for, its prize another than those shown", {credits("x50", 50)}, 2000, "", 10},
+      // What the claim paid, drawn as another currency: a tile of credits where diamonds came.
+      {"a tile drawn as a currency that the claim paid none of",
+       {credits("x100", 100)},
+       0,
+       "reads \"x100\" Credit (guild_war_game_result/award), but the claim paid none of it: it paid 100 Diamond",
+       0,
+       100},
+      {"a tile of each currency that the claim paid", {credits("x100", 100), diamonds("x100", 100)}, 100, "", 0, 100},
   };
   for (const Claimed& each : claimed) {
     SCOPED_TRACE(each.What);
-    const std::optional<std::string> fault =
-        ClaimedOtherwise(each.Awards, balances(100, 500, 0), balances(100 - each.Spent, 500 + each.Gained, 0));
+    const std::optional<std::string> fault = ClaimedOtherwise(
+        each.Awards, balances(100, 500, 0), balances(100 - each.Spent + each.GainedDiamonds, 500 + each.Gained, 0));
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));

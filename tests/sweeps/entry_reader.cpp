@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "tests/sweeps/figure_reader.h"
 #include "ui/widgets/countdown.h"
@@ -672,10 +673,93 @@ std::vector<std::string> GreyedAgainstEntries(std::span<const ShownPicture> pict
 std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string&)>& isInScope) {
   std::vector<ShownLabel> shown;
   ForEachShown(isInScope, [&](const Object& object, const std::string& path) {
-    if (const Text* label = object.Get<Text>(); label && label->IsRunning())
-      shown.push_back({path, label->VisibleText()});
+    const Text* label = object.Get<Text>();
+    if (!label || !label->IsRunning()) return;
+    bool isInAList = false;
+    for (const Object* at = object.Parent(); at && !isInAList; at = at->Parent()) isInAList = at->Get<ScrollView>();
+    shown.push_back({path, label->VisibleText(), isInAList});
   });
   return shown;
+}
+
+std::vector<std::string> TopsAgainstEntries(std::span<const ShownLabel> shown, std::span<const std::string> answers) {
+  static const IdsByText kNoTexts;
+  AnsweredEntries answered(answers, kNoTexts);
+  // By the path of the cards, their place left out, each card's place, the first name that it shows and the entries of
+  // a list that its names name.
+  struct Card {
+    std::string Name;
+    std::set<const Scalars*> Entries;
+  };
+  std::map<std::string, std::map<int, Card>> cardsOf;
+  for (const ShownLabel& label : shown) {
+    if (label.IsInAList || !IsName(label.Text)) continue;
+    const std::vector<std::string_view> parts = PartsOf(label.Path);
+    // Of a name of its own, not a frame's that its template leaves unnamed, as "[1]".
+    const auto numbered = std::ranges::find_if(
+        parts, [](std::string_view part) { return part.ends_with(']') && !part.starts_with('['); });
+    if (numbered == parts.end()) continue;
+    std::string path;
+    for (auto part = parts.begin(); part != numbered; ++part) path += std::string(*part) + "/";
+    path += PartName(*numbered);
+    const std::string_view place = numbered->substr(numbered->find('[') + 1);
+    Card& card = cardsOf[path][std::stoi(std::string(place.substr(0, place.size() - 1)))];
+    for (const Scalars* entry : answered.Named(label.Text)) {
+      if (!entry->IsListed || !entry->Holder) continue;
+      if (card.Name.empty()) card.Name = label.Text;
+      card.Entries.insert(entry);
+    }
+  }
+  const auto rankOf = [](const Scalars& entry, const std::string& member) -> std::optional<long long> {
+    const auto value = entry.Of.find(member);
+    if (value == entry.Of.end() || !IsWhole(value->second)) return std::nullopt;
+    return std::stoll(value->second.first);
+  };
+  std::vector<std::string> faults;
+  for (const auto& [path, cards] : cardsOf) {
+    const auto first = cards.find(0);
+    if (cards.size() < 2 || first == cards.end() || first->second.Entries.empty()) continue;
+    bool isTop = false;
+    std::optional<std::string> why;
+    for (const Scalars* entry : first->second.Entries) {
+      // Its board: the entries of the list that holds it, each card naming one of them.
+      std::vector<const Scalars*> board;
+      for (const Scalars& other : answered.All()) {
+        if (other.IsListed && other.Holder == entry->Holder) board.push_back(&other);
+      }
+      const bool isAllOfOne = std::ranges::all_of(cards, [&](const auto& card) {
+        return std::ranges::any_of(card.second.Entries,
+                                   [&](const Scalars* own) { return own->Holder == entry->Holder; });
+      });
+      if (!isAllOfOne) continue;
+      for (const auto& [member, value] : entry->Of) {
+        const std::vector<std::string> words = WordsOf(member);
+        const std::optional<long long> own = rankOf(*entry, member);
+        if (!own || std::ranges::find(words, "rank") == words.end()) continue;
+        const Scalars* least = entry;
+        for (const Scalars* other : board) {
+          const std::optional<long long> rank = rankOf(*other, member);
+          if (rank && *rank > 0 && *rank < *rankOf(*least, member)) least = other;
+        }
+        if (least == entry) {
+          isTop = true;
+          continue;
+        }
+        const auto name = std::ranges::find_if(least->Of, [](const auto& scalar) {
+          const std::vector<std::string> words = WordsOf(scalar.first);
+          return scalar.second.second && std::ranges::find(words, "name") != words.end();
+        });
+        if (!why)
+          why = fmt::format(
+              "{}[0] shows \"{}\", whose entry's {} is {}, where its board's top is the entry of {} {}{}: "
+              "the first card of a board's top shows its first",
+              path, first->second.Name, member, *own, member, *rankOf(*least, member),
+              name == least->Of.end() ? "" : fmt::format(" (\"{}\")", name->second.first));
+      }
+    }
+    if (!isTop && why) faults.push_back(*why);
+  }
+  return faults;
 }
 
 std::vector<ShownPicture> ShownPicturesOf(const std::function<bool(const std::string&)>& isInScope) {

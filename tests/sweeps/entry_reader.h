@@ -19,6 +19,7 @@ class Object;
 struct ShownLabel {
   std::string Path;
   std::string Text;
+  bool IsInAList = false;  // Within a scroll view, whose rows a long list builds for those in sight.
 };
 
 // The texts of the game's tables, each with the ids that it stands for, as a challenge's title its ChallengeID.
@@ -31,6 +32,13 @@ using IdsByText = std::map<std::string, std::set<long long>, std::less<>>;
 // names so. A fault for each that reads otherwise.
 std::vector<std::string> FiguresAgainstEntries(std::span<const ShownLabel> shown, std::span<const std::string> answers,
                                                const IdsByText& ids = {});
+
+// Cards of one path outside a list, numbered by their place, as a season's top three `top_card[0]` to `top_card[2]`,
+// that each show an entry of one board of the answers, by a name that its entries hold, and whose entries hold a rank
+// (a whole figure of a member that its name calls so, as `GroupRank`), show the board's top: the first card shows the
+// entry of the least rank, or one of a tie. A fault for each path whose first shows another, as the second place with
+// the winner on no card.
+std::vector<std::string> TopsAgainstEntries(std::span<const ShownLabel> shown, std::span<const std::string> answers);
 
 // The labels shown under the roots, whose paths `isInScope` takes, as FiguresAgainstEntries reads them.
 std::vector<ShownLabel> ShownLabelsOf(const std::function<bool(const std::string&)>& isInScope);

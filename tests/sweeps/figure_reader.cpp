@@ -894,6 +894,24 @@ std::optional<std::string> ClaimedOtherwise(const std::vector<ShownFigure>& awar
     faults.push_back(fmt::format("the award shown reads \"{}\" {} ({}), but the claim paid {}", shown.front()->Text,
                                  name, shown.front()->Path, gained));
   }
+  // A tile drawn as a currency that the claim paid none of, where it paid another, is that other drawn as another's:
+  // evolution coins shown as credits.
+  std::vector<std::string> paid;
+  for (const auto& [name, was] : before) {
+    const auto is = after.find(name);
+    if (name != kCents && is != after.end() && is->second > was)
+      paid.push_back(fmt::format("{} {}", is->second - was, name));
+  }
+  std::set<std::string> told;
+  for (const ShownFigure& award : awards) {
+    const auto was = before.find(award.Currency);
+    const auto is = after.find(award.Currency);
+    if (paid.empty() || award.Amount <= 0 || was == before.end() || is == after.end() || is->second != was->second ||
+        !told.insert(award.Currency).second)
+      continue;
+    faults.push_back(fmt::format("the award shown reads \"{}\" {} ({}), but the claim paid none of it: it paid {}",
+                                 award.Text, award.Currency, award.Path, fmt::join(paid, ", ")));
+  }
   if (faults.empty()) return std::nullopt;
   return fmt::format("{}", fmt::join(faults, "; "));
 }
