@@ -468,6 +468,7 @@ const Row kRows[] = {
     {"menu", L, "language", "new player", "", kMenu + "tap menu/Setting\ntap settings/language\nwait select_language" + kAnotherLanguage, "select_language", "Thai", "Thai confirm"},
     {"menu", S, "mailbox", "empty", "", kMenu + "tap menu/Mail\nwait mailbox", "mailbox", "", "", kMails},
     {"menu", L, "mailbox", "three mails", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "", kMails},
+    {"menu", L, "mailbox", "a mail of evolution coins", "server mail gift EvoCoin:0:40", kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "", kMails},
     {"menu", L, "mailbox", "three mails, claimed all at once", kMail, kMenu + "tap menu/Mail\nwait mailbox/mails", "mailbox", "", "claim award", kMails},
     {"menu", S, "community links", "new player", "", kMenu + "tap menu/Forum\nwait forum", "forum"},
     {"menu", L, "manual", "new player", "", kMenu + "tap menu/GameManual\nwait manual", "manual", "tabs/tab[0]"},

@@ -2453,24 +2453,33 @@ bool HoldsText(std::string_view text, std::string_view part) {
   return lower.find(lowerPart) != std::string::npos;
 }
 
-// The short lines that the panel holding a control shows outside its controls, its titles among them, as a pass's
-// "Season Pass" and "Monarch Pass" beside their buys.
-std::vector<std::string> TitlesBeside(const Object& control) {
-  const Object* panel = control.Parent();
-  while (panel && !IsPanel(*panel)) panel = panel->Parent();
+// The short lines that what holds a control shows outside its controls, its titles among them.
+std::vector<std::string> TitlesWithin(const Object& holder) {
   std::vector<std::string> titles;
-  if (!panel) return titles;
   constexpr std::size_t kTitleWords = 4;
-  for (const Text* label : panel->GetAllInChildren<Text>()) {
+  for (const Text* label : holder.GetAllInChildren<Text>()) {
     const Object& part = label->GetObject();
     if (!label->IsRunning() || !IsShown(part)) continue;
     bool isOnAControl = false;
-    for (const Object* at = &part; at && at != panel; at = at->Parent()) isOnAControl |= at->Get<Button>() != nullptr;
+    for (const Object* at = &part; at && at != &holder; at = at->Parent()) isOnAControl |= at->Get<Button>() != nullptr;
     const std::string text = Trim(label->VisibleText());
     if (!isOnAControl && !IsBlank(text) && !LoneFigure(text) && WordsRead(text).size() <= kTitleWords)
       titles.push_back(text);
   }
   return titles;
+}
+
+// Of the panel that holds a control, the titles that it shows, as a pass's "Season Pass" and "Monarch Pass" beside
+// their buys; and those of the control's own card within it, the nearest of what holds it that shows any, as the
+// Season Pass's beside its buy.
+std::pair<std::vector<std::string>, std::vector<std::string>> TitlesBeside(const Object& control) {
+  const Object* panel = control.Parent();
+  while (panel && !IsPanel(*panel)) panel = panel->Parent();
+  if (!panel) return {};
+  std::vector<std::string> own;
+  for (const Object* at = control.Parent(); at && at != panel && own.empty(); at = at->Parent())
+    own = TitlesWithin(*at);
+  return {TitlesWithin(*panel), std::move(own)};
 }
 
 // What a call does, by the first word of its name: "Select" of SelectStrongholdDeckRune, "Claim" of ClaimQuestTask.
@@ -2483,7 +2492,7 @@ std::string VerbOf(std::string_view call) {
 }  // namespace
 
 std::optional<std::string> WordsAgainstOpened(const std::set<std::string>& face, const std::vector<std::string>& titles,
-                                              const std::vector<std::string>& opened) {
+                                              const std::vector<std::string>& opened, std::string_view what) {
   const auto isShownIn = [&](const std::string& title) {
     return std::ranges::any_of(opened, [&](const std::string& text) { return HoldsText(text, title); });
   };
@@ -2504,9 +2513,9 @@ std::optional<std::string> WordsAgainstOpened(const std::set<std::string>& face,
       });
       if (other == titles.end()) continue;
       return fmt::format(
-          "it reads \"{}\", a word of \"{}\" that its panel shows, but what its tap opened shows \"{}\" "
+          "it reads \"{}\", a word of \"{}\" that its panel shows, but {} shows \"{}\" "
           "and not that: a control's words name what it does",
-          text, *holding.front(), *other);
+          text, *holding.front(), what, *other);
     }
   }
   return std::nullopt;
@@ -2823,7 +2832,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   const std::string question = QuestionOf(*widget);
   LabelledDeed labelled{.Name = name, .Panel = PanelOf(*widget), .Face = FaceOf(*widget)};
   const std::set<std::string> face = labelled.Face;
-  const std::vector<std::string> titles = TitlesBeside(*widget);
+  const auto [titles, ownTitles] = TitlesBeside(*widget);
   const bool isStripTab = StripOf(*widget) != nullptr;
   // A tab lights itself among its strip's, which the page that it names is checked by.
   const bool isSwitch = !isStripTab && IsSwitch(*widget);
@@ -3013,6 +3022,9 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
       if (label->IsRunning() && IsShown(label->GetObject())) openedTexts.push_back(label->VisibleText());
     }
   }
+  // What its words name, its own card shows, and what it opened.
+  if (const std::optional<std::string> why = WordsAgainstOpened(face, titles, ownTitles, "its own card"))
+    record_.Fault(screen_, name, *why);
   if (const std::optional<std::string> why = WordsAgainstOpened(face, titles, openedTexts))
     record_.Fault(screen_, name, *why);
   CheckHeard_(control, name, before, after, openedPaths);

@@ -266,11 +266,13 @@ class SweepRecord {
 
 // Of a control whose face reads a word that one of its panel's titles holds and no other (`titles`, the short lines
 // that the panel shows outside its controls), as "Monarch" of "Go Monarch" beside "Season Pass" and "Monarch Pass":
-// why what its tap opened (`opened`, the texts that it shows), as the payment sheet, names another title of its kind,
+// why what its tap opened (`opened`, the texts that it shows, `what`), as the payment sheet, or its own card, names
+// another title of its kind,
 // one that shares a word with it, and not that one. Nothing where it names that one, or none of its kind, as a player
 // whose comment a "Super comment" beside "Comment gift" opens.
 std::optional<std::string> WordsAgainstOpened(const std::set<std::string>& face, const std::vector<std::string>& titles,
-                                              const std::vector<std::string>& opened);
+                                              const std::vector<std::string>& opened,
+                                              std::string_view what = "what its tap opened");
 
 // A control tapped, as the record names it, with the panel that it stands in, the words that its face reads and the
 // first call that its tap wrote.

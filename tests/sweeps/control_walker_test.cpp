@@ -1082,6 +1082,7 @@ TEST(ControlWalker, HoldsAControlsWordToWhatItsTapOpened) {
     std::set<std::string> Face;
     std::vector<std::string> Opened;
     const char* Fault = "";
+    const char* Where = "what its tap opened";
   };
   const Case cases[] = {
       {"its own title's sheet", {"Go Monarch", "USD 12.99"}, {"Sandbox", "Buy Monarch Pass for USD 12.99"}},
@@ -1097,10 +1098,17 @@ TEST(ControlWalker, HoldsAControlsWordToWhatItsTapOpened) {
       {"what names no title", {"Go Monarch"}, {"Connecting"}},
       // A title that shares no word with it is of another kind, as a player's name that a comment's control opens.
       {"a title of another kind", {"Super comment"}, {"GuestEXKV", "Hello"}},
+      // Its own card, as the Season Pass's beside its buy, is what it names too.
+      {"its own card another title's",
+       {"Go Monarch"},
+       {"Season Pass", "Unlocks every level's pass reward"},
+       "it reads \"Go Monarch\", a word of \"Monarch Pass\" that its panel shows, but its own card shows \"Season "
+       "Pass\"",
+       "its own card"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.What);
-    const std::optional<std::string> fault = WordsAgainstOpened(each.Face, titles, each.Opened);
+    const std::optional<std::string> fault = WordsAgainstOpened(each.Face, titles, each.Opened, each.Where);
     if (*each.Fault) {
       ASSERT_TRUE(fault.has_value());
       EXPECT_THAT(*fault, HasSubstr(each.Fault));
