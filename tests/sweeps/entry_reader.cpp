@@ -720,7 +720,9 @@ std::vector<std::string> TopsAgainstEntries(std::span<const ShownLabel> shown, s
     const auto first = cards.find(0);
     if (cards.size() < 2 || first == cards.end() || first->second.Entries.empty()) continue;
     bool isTop = false;
+    // Told of the board where the first card stands nearest its top, as last season's rather than this one's.
     std::optional<std::string> why;
+    long long nearest = 0;
     for (const Scalars* entry : first->second.Entries) {
       // Its board: the entries of the list that holds it, each card naming one of them.
       std::vector<const Scalars*> board;
@@ -749,12 +751,13 @@ std::vector<std::string> TopsAgainstEntries(std::span<const ShownLabel> shown, s
           const std::vector<std::string> words = WordsOf(scalar.first);
           return scalar.second.second && std::ranges::find(words, "name") != words.end();
         });
-        if (!why)
-          why = fmt::format(
-              "{}[0] shows \"{}\", whose entry's {} is {}, where its board's top is the entry of {} {}{}: "
-              "the first card of a board's top shows its first",
-              path, first->second.Name, member, *own, member, *rankOf(*least, member),
-              name == least->Of.end() ? "" : fmt::format(" (\"{}\")", name->second.first));
+        if (why && *own >= nearest) continue;
+        nearest = *own;
+        why = fmt::format(
+            "{}[0] shows \"{}\", whose entry's {} is {}, where its board's top is the entry of {} {}{}: "
+            "the first card of a board's top shows its first",
+            path, first->second.Name, member, *own, member, *rankOf(*least, member),
+            name == least->Of.end() ? "" : fmt::format(" (\"{}\")", name->second.first));
       }
     }
     if (!isTop && why) faults.push_back(*why);
