@@ -3167,7 +3167,8 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   // text, once what it told has been closed.
   const bool wrote = std::any_of(calls_.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls_.end(),
                                  [&](const Call& call) { return call.Cause > tappedAfter && call.Writes; });
-  if (!emptyField || (isInert ? happened : wrote)) return next;
+  // Not one whose tap brought controls of its own to tap, as a list of phrases, which the text is not for.
+  if (!emptyField || (isInert ? happened : wrote || !next.empty())) return next;
   constexpr int kMostWaysOut = 3;
   for (int way = 0; way < kMostWaysOut && !isInert && !Bring_(*emptyField); ++way) {
     if (!TakeAWayOut_({}, false)) break;
@@ -3180,7 +3181,10 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     ~Typed() { Walker.typedIn_.clear(); }
     ControlWalker& Walker;
   } typed{*this};
-  return TapOne_(control);
+  std::vector<Key> again = TapOne_(control);
+  // What was typed and is still there is taken out again, so that the controls after it meet the field as it was.
+  ClearTyped_(*emptyField);
+  return again;
 }
 
 void ControlWalker::CheckLook_(const std::string& name, bool isGreyed, bool happened,
@@ -4558,21 +4562,44 @@ std::optional<ControlWalker::Key> ControlWalker::EmptyFieldOf_(const Object& con
 }
 
 void ControlWalker::CheckTypedShown_(const std::string& name, const Snapshot& soon, const Snapshot& after) {
-  // What the server holds of it: the answer of its write, done, that holds the text as typed, as a new name.
-  const std::string quoted = fmt::format("\"{}\"", kTyped);
-  if (firstWrite_.empty() || !IsDone(firstWriteAnswer_) || firstWriteAnswer_.find(quoted) == std::string::npos) return;
-  // Drawn in the moment after the answer, as a comment that flies by, or once all has settled; not in the field.
+  // What the server holds of it: the answer of its write, done, that holds the text as typed as a name, as a new
+  // name or a guild's. (A comment goes on the stream's own time, as the server tells it.)
+  static const std::regex kAsAName(fmt::format(R"("\w*Name"\s*:\s*"{}")", kTyped));
+  if (firstWrite_.empty() || !IsDone(firstWriteAnswer_) || !std::regex_search(firstWriteAnswer_, kAsAName)) return;
+  // Drawn in the moment after the answer, once all has settled, or within a while after, as a comment that flies in
+  // from beyond the screen's edge; not in the field.
+  const auto isOutOfTheField = [&](const std::string& path) {
+    return path != typedField_ && !path.starts_with(typedField_ + "/");
+  };
   for (const Snapshot* shown : {&soon, &after}) {
     for (const auto& [key, look] : shown->Shown) {
-      if (key.Path != typedField_ && !key.Path.starts_with(typedField_ + "/") &&
-          look.Rest.find(kTyped) != std::string::npos)
-        return;
+      if (isOutOfTheField(key.Path) && look.Rest.find(kTyped) != std::string::npos) return;
     }
   }
+  constexpr double kDrawnWithin = 8;
+  const bool isDrawn = driver_.WaitUntil(
+      [&] {
+        return std::ranges::any_of(World::Current().Roots(), [&](const Object* root) {
+          return std::ranges::any_of(root->GetAllInChildren<Text>(), [&](const Text* label) {
+            return label->IsRunning() && IsShown(label->GetObject()) && isOutOfTheField(label->GetObject().Path()) &&
+                   label->VisibleText().find(kTyped) != std::string::npos;
+          });
+        });
+      },
+      kDrawnWithin);
+  if (isDrawn) return;
   record_.Fault(screen_, name,
                 fmt::format("with \"{}\" typed in {}, {} was done and its answer holds it, but no label shows it: what "
                             "a player types and the server holds is drawn",
                             kTyped, typedIn_, firstWrite_));
+}
+
+void ControlWalker::ClearTyped_(const Key& field) {
+  // Even where what the tap opened covers it, as a list of phrases over a comment's field.
+  Object* widget = Find_(field);
+  auto* input = widget ? widget->Get<TextField>() : nullptr;
+  if (input && input->GetText() == kTyped) input->SetText("");
+  driver_.Wait(kSettling / 4);
 }
 
 bool ControlWalker::TypeInto_(const Key& field) {

@@ -616,6 +616,8 @@ class ControlWalker {
   // none.
   std::optional<Key> EmptyFieldOf_(const Object& control) const;
   bool TypeInto_(const Key& field);
+  // Takes out what TypeInto_ typed, where the field still holds it.
+  void ClearTyped_(const Key& field);
   // Of a control tapped with a text typed in its field, once settled: where its write was done and its answer holds
   // the text, as a new name, a label outside the fields shows it.
   void CheckTypedShown_(const std::string& name, const Snapshot& soon, const Snapshot& after);
