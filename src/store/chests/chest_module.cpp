@@ -36,10 +36,6 @@ void ChestModule(Kernel& kernel) {
       UnheardReads::OfAwards());
   unheard.ShowAfterRead(UnheardReads::Of<GetChestSlotInfoQueueCommand, GetChestAcceleratorDateQueueCommand>(),
                         [&kernel] { kernel.Get<ChestFacade>().RefreshAllChestSlotDirectly(); });
-  // A slot's seconds left count down between any two reads: what a write did shows in the rest.
-  unheard.ForgetInAnswers<GetChestSlotInfoCommand>([](GetChestSlotInfoResultPackage& answer) {
-    for (ChestSlotsInfo& slot : answer.ChestSlots) slot.RemainSeconds = 0;
-  });
 }
 
 void SpecificHeroChestModule(Kernel& kernel) {
