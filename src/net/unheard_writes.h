@@ -130,6 +130,13 @@ class UnheardWrites {
   void EntityUnread(std::string family) {
     Entity(std::move(family), [](std::string_view) { return std::string(); }, {});
   }
+  // The entity `family` as the whole of the last answer that `Model` keeps (`ProtocolModel`), which `Reads` read again.
+  template <class Model, class... Reads>
+  void EntityOfModel(std::string family) {
+    Entity(
+        std::move(family), [](std::string_view) { return ToJson(Inject<Model>()->GetPackage()); },
+        UnheardReads::Of<Reads...>());
+  }
   // Each of `Calls` writes the entities that `keys` name, whatever its request.
   template <class... Calls>
   void Writes(UnheardKeys keys) {
@@ -142,6 +149,12 @@ class UnheardWrites {
     WritesFrom_(Call::kPath, [keysOf = std::move(keysOf)](std::string_view request) {
       return keysOf(FromJson<typename Call::Request>(request.empty() ? std::string_view("{}") : request));
     });
+  }
+
+  // Each of `Calls` writes what `keysOf`, called with its own request, names: the edits of a deck name their deck.
+  template <class... Calls, class KeysOf>
+  void WritesFromEach(const KeysOf& keysOf) {
+    (WritesFrom<Calls>(keysOf), ...);
   }
 
   // Reads of what an award may give, which `UnheardReads::OfAwards` names, from the feature that holds it.

@@ -63,6 +63,12 @@ void ChallengeModule(Kernel& kernel) {
                                                                                                     showPanel);
   unheard.Name<PurchaseChallengeTimesCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPanel);
   unheard.Name<ClaimChallengeAwardCommand>(UnheardReads::OfAwards(), showPanel);
+  // A challenge's entry, deck, bought tries and award, which its panel reads again itself.
+  unheard.EntityUnread("challenge");
+  unheard.WritesFromEach<JoinChallengeCommand, PurchaseChallengeTimesCommand, ClaimChallengeAwardCommand>(
+      [](const auto& request) { return UnheardKeys{"challenge/" + std::to_string(request.ChallengeID)}; });
+  unheard.WritesFromEach<ClearChallengeDeckCommand, SwitchChallengeArcaneCommand, SetChallengeDeckSetCommand>(
+      [](const auto& request) { return UnheardKeys{"challenge/" + std::to_string(request.ChallengeID) + "/deck"}; });
 }
 
 }  // namespace zandrel
