@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/model/entity_keys.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "engine/base/cause.h"
 #include "framework/records/json.h"
 #include "framework/text/format.h"
@@ -46,7 +47,7 @@ std::string BalanceOfPrice(const std::vector<Define>& defines, int Define::*idOf
 }
 
 // What each purchase writes: the balance that it spends, and the slot that it sells out; a goods bought with money, its
-// receipt, which no read shows.
+// receipt, which no read shows, and the balance that it gives.
 void NameStoreEntities(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Entity(
@@ -63,8 +64,9 @@ void NameStoreEntities(Kernel& kernel) {
       UnheardReads::Of<GetDailyStoreInfoQueueCommand>());
   unheard.EntityUnread("cash_goods");
   unheard.WritesFrom<PurchasePersistentGoodsCommand>([](const PurchasePersistentGoodsPackage& request) {
-    UnheardKeys keys{"cash_goods/" + std::to_string(request.GoodsID)};
-    if (request.Payload == "Voucher") keys.push_back(BalanceKey(CurrencyType::Voucher));
+    // The packs always on sale are of diamonds, whose balance a spend of them stands on too.
+    UnheardKeys keys{"cash_goods/" + std::to_string(request.GoodsID), BalanceKey(CurrencyType::Diamond)};
+    if (request.Payload == kVoucherPayload) keys.push_back(BalanceKey(CurrencyType::Voucher));
     return keys;
   });
   unheard.WritesFrom<PurchaseChestGoodsCommand>([&kernel](const PurchaseChestGoodsPackage& request) {

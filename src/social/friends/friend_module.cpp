@@ -58,17 +58,22 @@ void FriendPanelModule(Kernel& kernel) {
                ClaimInvitePlayerArenaAwardCommand>(UnheardReads::Of<GetInvitePlayerInfoQueueCommand>() +
                                                    UnheardReads::OfAwards());
   unheard.ShowAfterRead<GetInvitePlayerInfoQueueCommand>([&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
-  // The requests, which their screens read again themselves; whether a player is a friend; the invitation to a
-  // battle; what of the invitations' awards is claimed.
+  // The requests, which their screens read again themselves; the list of friends, from which one removal at a time
+  // goes; the invitation to a battle; what of the invitations' awards is claimed.
   unheard.EntityUnread("friend_requests");
   unheard.Writes<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
                  RejectAllFriendAllowRequestCommand>({"friend_requests"});
   unheard.Entity(
-      "friend",
-      [&kernel](std::string_view code) { return ToJson(kernel.Get<GetFriendListProtocolModel>().IsFriend(code)); },
+      "friends",
+      [&kernel](std::string_view) {
+        std::string codes;
+        for (const FriendInfo& friendInfo : kernel.Get<GetFriendListProtocolModel>().GetFriendList()) {
+          codes += friendInfo.FriendCode + " ";
+        }
+        return codes;
+      },
       UnheardReads::Of<GetFriendListQueueCommand>());
-  unheard.WritesFrom<DeleteFriendCommand>(
-      [](const FriendCodeRequest& request) { return UnheardKeys{"friend/" + request.FriendCode}; });
+  unheard.Writes<DeleteFriendCommand>({"friends"});
   unheard.Entity(
       "battle_invitation",
       [&kernel](std::string_view) {

@@ -77,8 +77,9 @@ void GuildModule(Kernel& kernel) {
   unheard.Writes<CreateGuildCommand>({"guild_membership", BalanceKey(CurrencyType::Credit)});
   unheard.Writes<AcceptJoinGuildApplicationCommand, RejectJoinGuildApplicationCommand,
                  RejectAllJoinGuildApplicationCommand>({"guild_applications"});
-  unheard.Writes<ModifyGuildIdentityCommand, KickGuildMemberCommand, ModifyMemberRoleCommand, SetGuildBulletinCommand>(
-      {"guild_settings"});
+  unheard.Writes<ModifyGuildIdentityCommand>({"guild_settings/identity"});
+  unheard.Writes<KickGuildMemberCommand, ModifyMemberRoleCommand>({"guild_settings/members"});
+  unheard.Writes<SetGuildBulletinCommand>({"guild_settings/bulletin"});
   unheard.Writes<ClaimGuildDailyLoginAwardCommand, ClaimGuildConsecutiveLoginAwardCommand>({"guild_login"});
 }
 
