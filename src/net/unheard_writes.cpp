@@ -177,15 +177,14 @@ void UnheardWrites::OnUnheard(std::string_view path, std::string_view request, s
                 .SentAt = sentAt,
                 .DoneBy = doneBy,
                 .IsAnswered = isAnswered};
-  UnheardReads reads = found->second->Reads;
+  // What the naming reads again is all that its re-reads read: an entity's own read that it doesn't name, as a store's
+  // slot, settles it once a screen reads it.
   for (auto& [key, value] : ShownOf_(path, request)) {
-    const EntityFamily* family = FamilyOf_(key);
     NotedEntity noted{.Key = std::move(key), .Value = std::move(value)};
-    for (const StepPointer read : family->Reads.Resolve()) noted.ReadPaths.emplace(read->CallPath());
-    reads = reads + family->Reads;
+    for (const StepPointer read : FamilyOf_(noted.Key)->Reads.Resolve()) noted.ReadPaths.emplace(read->CallPath());
     write.Entities.push_back(std::move(noted));
   }
-  write.Reads = reads.Resolve();
+  write.Reads = found->second->Reads.Resolve();
   unheard_.push_back(std::move(write));
   for (const Callback<std::uint64_t>& listener : std::vector(onUnheard_)) listener(cause);
 }
@@ -196,7 +195,8 @@ std::optional<TimeSpan> UnheardWrites::HoldsBack(std::string_view path, std::str
   const UnheardKeys keys = KeysOf(path, request);
   std::optional<TimeSpan> sureBy;
   for (const Unheard& write : unheard_) {
-    if (write.Cause == cause || !IsUnsure_(write)) continue;
+    // One whose effect a read showed holds on until a re-read has shown the screens that it names.
+    if (write.Cause == cause) continue;
     const bool isSameCall = write.Path == path && (request.empty() || write.Request == request);
     const bool isHeld =
         isSameCall ? !doneOnce_.contains(path) : std::ranges::any_of(write.Entities, [&](const NotedEntity& noted) {
@@ -208,6 +208,13 @@ std::optional<TimeSpan> UnheardWrites::HoldsBack(std::string_view path, std::str
 }
 
 void UnheardWrites::OnAnswerKept(std::string_view path, std::string_view request, CallKind kind) {
+  // A read that no re-read sent showed it: sure at once. It stays, holding what writes the same, until the next
+  // re-read, which the connection panel's confirmation or the clock sends, has shown what it names, as the bar that it
+  // changed too: a screen that stood on the state of before is offered no more till then.
+  if (Note_(path, request, kind) && !isReading_) SettleShown_();
+}
+
+bool UnheardWrites::Note_(std::string_view path, std::string_view request, CallKind kind) {
   bool isAnyShown = false;
   for (Unheard& write : unheard_) {
     if (write.IsEffectShown) continue;
@@ -226,8 +233,7 @@ void UnheardWrites::OnAnswerKept(std::string_view path, std::string_view request
       noted.Value = std::move(now);
     }
   }
-  // A read that no re-read sent showed it: settled at once, as the re-read would.
-  if (isAnyShown && !isReading_) SettleShown_();
+  return isAnyShown;
 }
 
 void UnheardWrites::SettleShown_() {
@@ -235,7 +241,6 @@ void UnheardWrites::SettleShown_() {
   for (const Unheard& write : unheard_) {
     if (write.IsEffectShown) causes.push_back(write.Cause);
   }
-  std::erase_if(unheard_, [](const Unheard& write) { return write.IsEffectShown; });
   RunWaiters_(causes);
 }
 
@@ -315,6 +320,8 @@ void UnheardWrites::Read_(ReadScope scope) {
 void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads,
                            const std::vector<const Naming*>& namings) {
   isReading_ = false;
+  // The last read's answer is kept as the chain ends, before the lanes hear that it was: noted now, as the others were.
+  if (!reads.empty()) Note_(reads.back()->CallPath(), {}, CallKind::Read);
   std::vector<std::uint64_t> causesRead;
   for (const Unheard& write : unheard_) {
     if (write.IsBeingRead) causesRead.push_back(write.Cause);

@@ -40,6 +40,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,16 @@ class UnheardReads {
 
 // The keys of the entities that a write writes: "family/id", or a family alone where it is one entity.
 using UnheardKeys = std::vector<std::string>;
+
+// An entity's value that is the element of `list` whose `id` is `idText`, as JSON: "" where none is.
+template <class T>
+std::string JsonOfElement(const std::vector<T>& list, int T::*id, std::string_view idText) {
+  const int wanted = std::atoi(std::string(idText).c_str());
+  for (const T& element : list) {
+    if (element.*id == wanted) return ToJson(element);
+  }
+  return {};
+}
 
 class UnheardWrites {
  public:
@@ -265,7 +276,7 @@ class UnheardWrites {
     TimeSpan SentAt;
     TimeSpan DoneBy;
     bool IsAnswered = false;
-    std::vector<StepPointer> Reads;  // The naming's, and the entities' own.
+    std::vector<StepPointer> Reads;  // The naming's.
     std::vector<NotedEntity> Entities;
     bool IsBeingRead = false;
     bool IsEffectShown = false;
@@ -299,6 +310,8 @@ class UnheardWrites {
   bool IsUnsure_(const Unheard& write) const { return !write.IsEffectShown; }
   void Read_(ReadScope scope = ReadScope::kAll);
   void Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads, const std::vector<const Naming*>& namings);
+  // Notes a call's answer, kept: whether it showed the effect of an unsure write.
+  bool Note_(std::string_view path, std::string_view request, CallKind kind);
   void SettleShown_();
   void RunWaiters_(const std::vector<std::uint64_t>& causesRead);
   void ReadWhenSettled_();

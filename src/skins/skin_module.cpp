@@ -67,9 +67,8 @@ void SelectHeroSkinModule(Kernel& kernel) {
   unheard.Entity(
       "hero_skin",
       [&kernel](std::string_view id) {
-        const std::vector<HeroSkinState>& equipped = kernel.Get<GetPlayerHeroSkinProtocolModel>().GetEquippedSkins();
-        const auto worn = std::ranges::find(equipped, TryParseInt(id).value_or(-1), &HeroSkinState::HeroID);
-        return worn == equipped.end() ? std::string() : ToJson(*worn);
+        return JsonOfElement(kernel.Get<GetPlayerHeroSkinProtocolModel>().GetEquippedSkins(), &HeroSkinState::HeroID,
+                             id);
       },
       UnheardReads::Of<GetPlayerHeroSkinQueueCommand>());
   unheard.WritesFrom<SwitchHeroSkinCommand>(
@@ -108,7 +107,11 @@ void SkinStoreModule(Kernel& kernel) {
     UnheardKeys keys{"owned_skin/" + std::to_string(request.SkinGoodsID)};
     const CurrencyType payment =
         kernel.Get<GetSkinStoreDefineProtocolModel>().GetDefine(request.SkinGoodsID).Payment.PaymentType;
-    keys.push_back(BalanceKey(request.Payload == kVoucherPayload ? CurrencyType::Voucher : payment));
+    if (request.Payload == kVoucherPayload) {
+      keys.push_back(BalanceKey(CurrencyType::Voucher));
+    } else if (IsBalance(payment)) {
+      keys.push_back(BalanceKey(payment));
+    }
     return keys;
   });
   unheard.ShowAfterRead<GetPlayerCurrencyQueueCommand>(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/model/currency_awards.h"
 #include "app/model/entity_keys.h"
 #include "app/platform/purchase_by_cash_observer.h"
 #include "engine/base/cause.h"
@@ -38,12 +39,16 @@ namespace zandrel {
 
 namespace {
 
-// The balance of the currency that the goods of `id` cost, as `defines` price them: diamonds for goods that the page no
-// longer shows.
+// Adds the balance of the currency that the goods of `id` cost, as `defines` price them, to `keys`: diamonds for goods
+// that the page no longer shows, none for goods that cost no balance.
 template <class Define>
-std::string BalanceOfPrice(const std::vector<Define>& defines, int Define::*idOf, int id, int Define::*paymentOf) {
+UnheardKeys WithBalanceOfPrice(UnheardKeys keys, const std::vector<Define>& defines, int Define::*idOf, int id,
+                               int Define::*paymentOf) {
   const auto define = std::ranges::find(defines, id, idOf);
-  return BalanceKey(define == defines.end() ? CurrencyType::Diamond : static_cast<CurrencyType>((*define).*paymentOf));
+  const auto payment =
+      define == defines.end() ? CurrencyType::Diamond : static_cast<CurrencyType>((*define).*paymentOf);
+  if (IsBalance(payment)) keys.push_back(BalanceKey(payment));
+  return keys;
 }
 
 // What each purchase writes: the balance that it spends, and the slot that it sells out; a goods bought with money, its
@@ -70,13 +75,13 @@ void NameStoreEntities(Kernel& kernel) {
     return keys;
   });
   unheard.WritesFrom<PurchaseChestGoodsCommand>([&kernel](const PurchaseChestGoodsPackage& request) {
-    return UnheardKeys{BalanceOfPrice(kernel.Get<GetChestStoreProtocolModel>().GetChestDefines(),
-                                      &ChestStoreDefine::GoodsID, request.GoodsID, &ChestStoreDefine::PaymentType)};
+    return WithBalanceOfPrice({}, kernel.Get<GetChestStoreProtocolModel>().GetChestDefines(),
+                              &ChestStoreDefine::GoodsID, request.GoodsID, &ChestStoreDefine::PaymentType);
   });
   unheard.WritesFrom<PurchaseHeroPoolChestGoodsCommand>([&kernel](const PurchaseHeroPoolChestGoodsPackage& request) {
-    return UnheardKeys{BalanceOfPrice(kernel.Get<GetHeroPoolChestStoreProtocolModel>().GetPackage().Defines,
-                                      &HeroPoolChestStoreDefine::ChestID, request.ChestID,
-                                      &HeroPoolChestStoreDefine::PaymentType)};
+    return WithBalanceOfPrice({}, kernel.Get<GetHeroPoolChestStoreProtocolModel>().GetPackage().Defines,
+                              &HeroPoolChestStoreDefine::ChestID, request.ChestID,
+                              &HeroPoolChestStoreDefine::PaymentType);
   });
   unheard.WritesFrom<PurchaseDailyStoreGoodsCommand>([&kernel](const PurchaseDailyStoreGoodsPackage& request) {
     const std::vector<DailyStoreInfo>& slots =
@@ -84,9 +89,17 @@ void NameStoreEntities(Kernel& kernel) {
     const int goodsId = request.PurchaseSlot >= 0 && request.PurchaseSlot < std::ssize(slots)
                             ? slots[static_cast<std::size_t>(request.PurchaseSlot)].SlotGoods
                             : 0;
-    return UnheardKeys{"daily_store/" + std::to_string(request.PurchaseSlot),
-                       BalanceOfPrice(kernel.Get<GetDailyStoreDefineProtocolModel>().GetPackage().Defines,
-                                      &DailyStoreDefine::GoodsID, goodsId, &DailyStoreDefine::Payment)};
+    const std::vector<DailyStoreDefine>& defines = kernel.Get<GetDailyStoreDefineProtocolModel>().GetPackage().Defines;
+    UnheardKeys keys{"daily_store/" + std::to_string(request.PurchaseSlot)};
+    // The currency that it gives shows in the bar, which every re-read reads, where the slot is read with the store.
+    const auto define = std::ranges::find(defines, goodsId, &DailyStoreDefine::GoodsID);
+    if (define != defines.end() &&
+        CurrencyRewardTypeChecker::IsCurrencyReward(static_cast<CommonAwardType>(define->StoreGoodsType))) {
+      keys.push_back(BalanceKey(
+          CurrencyTypeConverter::ConvertToCurrencyType(static_cast<CommonAwardType>(define->StoreGoodsType))));
+    }
+    return WithBalanceOfPrice(std::move(keys), defines, &DailyStoreDefine::GoodsID, goodsId,
+                              &DailyStoreDefine::Payment);
   });
   unheard.WritesFrom<RefreshDailyStoreCommand>([](const RefreshDailyStorePackage& request) {
     UnheardKeys keys{"daily_store"};
@@ -98,9 +111,8 @@ void NameStoreEntities(Kernel& kernel) {
     const int goodsId = request.GoodsSlot >= 0 && request.GoodsSlot < std::ssize(slots)
                             ? slots[static_cast<std::size_t>(request.GoodsSlot)]
                             : 0;
-    return UnheardKeys{"emoticons",
-                       BalanceOfPrice(kernel.Get<GetEmoticonStoreDefineProtocolModel>().GetPackage().Defines,
-                                      &EmoticonStoreDefine::GoodsID, goodsId, &EmoticonStoreDefine::PaymentType)};
+    return WithBalanceOfPrice({"emoticons"}, kernel.Get<GetEmoticonStoreDefineProtocolModel>().GetPackage().Defines,
+                              &EmoticonStoreDefine::GoodsID, goodsId, &EmoticonStoreDefine::PaymentType);
   });
 }
 

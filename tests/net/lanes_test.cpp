@@ -541,6 +541,18 @@ TEST_F(LanesTest, AWriteIsSettledByItsOwnEntityReadAgainAndByNothingElse) {
     EXPECT_FALSE(unheard.IsPending<KeepCommand>());
     server_.ClearFaults();
   }
+  // Shown by a screen's own read before the panel is confirmed: sure at once, and the confirmation still reads what it
+  // names, as a bar that it changed too.
+  server_.SetFault("Player/Keep", {Fault::Kind::Lose});
+  keep("shown early");
+  server_.Settle();
+  kernel_->Get<GetKeptStep>().Execute();
+  server_.Settle();
+  EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+  const int stamped = CountRequests("Player/GetStamped");
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(CountRequests("Player/GetStamped"), stamped + 1);
 }
 
 // A write settled by its time alone, which showed no effect, leaves what it names to be read at the next page change

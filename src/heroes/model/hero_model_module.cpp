@@ -41,10 +41,7 @@ void HeroModelModule(Kernel& kernel) {
   unheard.Entity(
       "hero",
       [&kernel](std::string_view id) {
-        const std::vector<HeroState>& heroes = kernel.Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates();
-        const int heroId = TryParseInt(id).value_or(0);
-        const auto hero = std::ranges::find(heroes, heroId, &HeroState::HeroID);
-        return hero == heroes.end() ? std::string() : ToJson(*hero);
+        return JsonOfElement(kernel.Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates(), &HeroState::HeroID, id);
       },
       UnheardReads::Of<GetPlayerAllHeroesInfoQueueCommand>());
 }

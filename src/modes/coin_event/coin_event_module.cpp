@@ -147,10 +147,7 @@ void CoinCollectionEventModule(Kernel& kernel) {
   unheard.Name<DrawPokingLotteryAwardCommand, ClaimPokingDrawCountAwardCommand>(
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<PokingLotteryFacade>().ShowAsRead(); });
   // Each game spends the event's coins; the two with draws counted hold how far they have been claimed.
-  unheard.Entity(
-      "box_lottery",
-      [&kernel](std::string_view) { return ToJson(kernel.Get<GetLittleMaryDrawStateProtocolModel>().GetPackage()); },
-      UnheardReads::Of<GetLittleMaryDrawStateQueueCommand>());
+  unheard.EntityOfModel<GetLittleMaryDrawStateProtocolModel, GetLittleMaryDrawStateQueueCommand>("box_lottery");
   unheard.Entity(
       "poking_lottery",
       [&kernel](std::string_view) {

@@ -34,20 +34,10 @@ void GiftPackModule(Kernel& kernel) {
           UnheardReads::OfAwards());
   // Each list of packs as the page shows it, with what each sold; a pack paid with vouchers or diamonds spends them.
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
-  unheard.Entity(
-      "daily_gift_pack",
-      [&kernel](std::string_view) { return ToJson(kernel.Get<GetDailyGiftPackInfoProtocolModel>().GetPackage()); },
-      UnheardReads::Of<GetDailyGiftPackInfoQueueCommand>());
-  unheard.Entity(
-      "recommend_pack",
-      [&kernel](std::string_view) { return ToJson(kernel.Get<GetRecommendPackInfoProtocolModel>().GetPackage()); },
-      UnheardReads::Of<GetRecommendPackInfoQueueCommand>());
-  unheard.Entity(
-      "event_pack",
-      [&kernel](std::string_view) {
-        return ToJson(kernel.Get<GetEventGiftPackPurchaseInfoProtocolModel>().GetPackage());
-      },
-      UnheardReads::Of<GetEventGiftPackPurchaseInfoQueueCommand>());
+  unheard.EntityOfModel<GetDailyGiftPackInfoProtocolModel, GetDailyGiftPackInfoQueueCommand>("daily_gift_pack");
+  unheard.EntityOfModel<GetRecommendPackInfoProtocolModel, GetRecommendPackInfoQueueCommand>("recommend_pack");
+  unheard.EntityOfModel<GetEventGiftPackPurchaseInfoProtocolModel, GetEventGiftPackPurchaseInfoQueueCommand>(
+      "event_pack");
   const auto withPayment = [](UnheardKeys keys, const std::string& payload) {
     if (payload == kVoucherPayload) keys.push_back(BalanceKey(CurrencyType::Voucher));
     if (payload == kGiftPackDiamondPayload) keys.push_back(BalanceKey(CurrencyType::Diamond));

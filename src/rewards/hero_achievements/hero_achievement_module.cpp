@@ -25,9 +25,8 @@ void HeroAchievementModule(Kernel& kernel) {
   unheard.Entity(
       "hero_achievement",
       [&kernel](std::string_view id) {
-        const std::vector<HeroAchievementInfo>& infos = kernel.Get<GetHeroAchievementInfoLocalModel>().GetInfos();
-        const auto info = std::ranges::find(infos, TryParseInt(id).value_or(-1), &HeroAchievementInfo::HeroID);
-        return info == infos.end() ? std::string() : ToJson(*info);
+        return JsonOfElement(kernel.Get<GetHeroAchievementInfoLocalModel>().GetInfos(), &HeroAchievementInfo::HeroID,
+                             id);
       },
       UnheardReads::Of<GetHeroAchievementInfoQueueCommand>());
   unheard.WritesFrom<ClaimHeroAchievementCommand>([](const ClaimHeroAchievementPackage& request) {

@@ -74,6 +74,7 @@ void SpecificHeroChestModule(Kernel& kernel) {
     const auto& chests = kernel.Get<GetSpecificHeroChestStoreProtocolModel>().GetPackage().Defines;
     const auto chest = std::ranges::find(chests, request.ChestID,
                                          [](const SpecificChestItemDefine& item) { return item.ChestDefine.ChestID; });
+    // A hero chest is paid for in a balance of the player's.
     return UnheardKeys{
         BalanceKey(chest == chests.end() ? CurrencyType::Diamond : chest->ChestDefine.Payment.PaymentType)};
   });
