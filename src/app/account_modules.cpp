@@ -12,6 +12,7 @@
 #include "app/model/game_version.h"
 #include "app/model/time_unit_parser.h"
 #include "framework/inject/kernel.h"
+#include "framework/text/strings.h"
 #include "net/protocol_hooks.h"
 #include "net/protocols/account/defines.h"
 #include "net/protocols/account/login.h"
@@ -41,6 +42,32 @@ void AccountDataModule(Kernel& kernel) {
 
   // What an award, or a price, may change of the player's own.
   unheard.AddAwardReads(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand>());
+  // Each balance apart (`BalanceKey`), so that a write spending one holds none that spends another; the player's level
+  // and name.
+  unheard.Entity(
+      "balance",
+      [&kernel](std::string_view id) {
+        const AccountInfo& account = kernel.Get<AccountInfo>();
+        const auto type = static_cast<CurrencyType>(TryParseInt(id).value_or(-1));
+        std::string value = std::to_string(account.GetCurrentCurrency(type));
+        if (type == CurrencyType::Diamond) value += "+" + std::to_string(account.CurrentPaidDiamonds);
+        return value;
+      },
+      UnheardReads::Of<GetPlayerCurrencyQueueCommand>());
+  unheard.Entity(
+      "level",
+      [&kernel](std::string_view) {
+        const AccountInfo& account = kernel.Get<AccountInfo>();
+        return std::to_string(account.PlayerLv) + "/" + std::to_string(account.Exp);
+      },
+      UnheardReads::Of<GetMasterInfoQueueCommand>());
+  unheard.Entity(
+      "name",
+      [&kernel](std::string_view) {
+        const AccountInfo& account = kernel.Get<AccountInfo>();
+        return account.Name + "/" + std::to_string(account.ModifyCount);
+      },
+      UnheardReads::Of<GetPlayerNameQueueCommand>());
 }
 
 void TimeModule(Kernel& kernel) {

@@ -9,6 +9,7 @@
 #include "app/login/server_status_handler.h"
 #include "app/model/account_default_data.h"
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "app/model/trivia.h"
 #include "app/naming/create_name_dialog.h"
 #include "app/naming/create_name_facade.h"
@@ -62,6 +63,10 @@ void PlatformServicesModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<IssueSandboxReceiptCommand>(UnheardReads(),
                                            [&kernel] { kernel.Get<SandboxServices>().HandOverOnceSure(); });
+  // The device's store's receipt of a product, which no read of the game's shows.
+  unheard.EntityUnread("receipt");
+  unheard.WritesFrom<IssueSandboxReceiptCommand>(
+      [](const IssueSandboxReceiptPackage& request) { return UnheardKeys{"receipt/" + request.ProductID}; });
   unheard.NameUnseen<GetSandboxReceiptsCommand>("a read of the device's store's receipts, named as if it wrote");
 }
 
@@ -69,9 +74,10 @@ void PlayerModifyNameModule(Kernel& kernel) {
   kernel.BindEach<PlayerModifyNameCostSetting, PlayerModifyNameFacade>();
   BindToLazyViewFactory<PlayerModifyNameDialogView, PlayerModifyNameCanvasAttr>(kernel, "app/modify_name");
   // A change of name may cost diamonds, and prices the next.
-  kernel.Get<UnheardWrites>().Name<ModifyPlayerNameCommand>(
-      UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerNameQueueCommand>(),
-      [&kernel] { kernel.Get<PlayerModifyNameFacade>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ModifyPlayerNameCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerNameQueueCommand>(),
+                                        [&kernel] { kernel.Get<PlayerModifyNameFacade>().ShowAsRead(); });
+  unheard.Writes<ModifyPlayerNameCommand>({"name", BalanceKey(CurrencyType::Diamond)});
 }
 
 void AdsModule(Kernel& kernel) {
@@ -91,7 +97,12 @@ void WebModule(Kernel& kernel) {
   BindToLazyViewFactory<WebView, DialogCanvasAttr>(kernel, "app/web_view");
 
   // A gift card exchanged pays its awards.
-  kernel.Get<UnheardWrites>().Name<ExchangeGiftCardCommand>(UnheardReads::OfAwards());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<ExchangeGiftCardCommand>(UnheardReads::OfAwards());
+  // What a code gives, no read tells apart from any other award: the same code waits for its time.
+  unheard.EntityUnread("gift_card");
+  unheard.WritesFrom<ExchangeGiftCardCommand>(
+      [](const ExchangeGiftCardPackage& request) { return UnheardKeys{"gift_card/" + request.Code}; });
 }
 
 void WebPageModule(Kernel& kernel) {
@@ -132,6 +143,7 @@ void PlayerCreateNameModule(Kernel& kernel) {
   BindToLazyViewFactory<PlayerCreateNameDialogView, DialogCanvasAttr>(kernel, "app/create_name");
 
   kernel.Get<UnheardWrites>().Name<CreatePlayerNameCommand>(UnheardReads::Of<GetPlayerNameQueueCommand>());
+  kernel.Get<UnheardWrites>().Writes<CreatePlayerNameCommand>({"name"});
 }
 
 void SelectLanguageModule(Kernel& kernel) {

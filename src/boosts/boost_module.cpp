@@ -1,6 +1,7 @@
 #include "boosts/boost_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/arcanes/arcane_presenters.h"
 #include "boosts/arcanes/arcane_views.h"
@@ -12,6 +13,8 @@
 #include "boosts/rune_setter.h"
 #include "boosts/runes/rune_panel.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
+#include "framework/text/strings.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/decks/arcanes.h"
 #include "net/protocols/decks/runes.h"
@@ -31,6 +34,17 @@ void ArcaneModule(Kernel& kernel) {
   unheard.Name<LevelUpArcaneCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand,
                                                       GetPlayerAllArcanesInfoQueueCommand>());
   unheard.ShowAfterRead<GetPlayerAllArcanesInfoQueueCommand>([&kernel] { kernel.Get<ArcaneFacade>().ShowAsRead(); });
+  // An arcane as its panel shows it.
+  unheard.Entity(
+      "arcane",
+      [&kernel](std::string_view id) {
+        return ToJson(
+            kernel.Get<ArcaneLocalModel>().GetArcaneState(static_cast<ArcaneIDType>(TryParseInt(id).value_or(0))));
+      },
+      UnheardReads::Of<GetPlayerAllArcanesInfoQueueCommand>());
+  unheard.WritesFrom<LevelUpArcaneCommand>([](const LevelUpArcanePackage& request) {
+    return UnheardKeys{"arcane/" + std::to_string(request.ArcaneID), BalanceKey(CurrencyType::Credit)};
+  });
 }
 
 void MasteryModule(Kernel& kernel) {
@@ -43,8 +57,17 @@ void RuneModule(Kernel& kernel) {
   kernel.BindEach<RuneSetter, RuneFacade, GuildWarRuneHandler, RunesBuilder, SelectRunesPresenter>();
   BindToAssetKeyViewFactory<SelectRunesView, RuneDialogCanvasAttr>(kernel, "boosts/select_runes");
   // A new offer may cost diamonds; the panel shows the deck's offer and the next one's price as the server holds them.
-  kernel.Get<UnheardWrites>().Name<RefreshStrongholdDeckRunesCommand, SelectStrongholdDeckRuneCommand>(
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<RefreshStrongholdDeckRunesCommand, SelectStrongholdDeckRuneCommand>(
       UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), [&kernel] { kernel.Get<GuildWarRuneHandler>().ShowAsRead(); });
+  // The panel reads a deck's runes again itself.
+  unheard.EntityUnread("runes");
+  unheard.WritesFrom<RefreshStrongholdDeckRunesCommand>([](const RunesRequest& request) {
+    return UnheardKeys{"runes/" + std::to_string(request.DeckID), BalanceKey(CurrencyType::Diamond)};
+  });
+  unheard.WritesFrom<SelectStrongholdDeckRuneCommand>([](const SelectStrongholdDeckRunePackage& request) {
+    return UnheardKeys{"runes/" + std::to_string(request.DeckID)};
+  });
 }
 
 }  // namespace zandrel

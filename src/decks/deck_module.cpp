@@ -1,6 +1,7 @@
 #include "decks/deck_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "boosts/arcane_facade.h"
 #include "boosts/model/deck_hooks.h"
 #include "decks/bag/deck_menus.h"
@@ -27,6 +28,9 @@
 #include "decks/player_bag_facade.h"
 #include "decks/widgets/cooling_team_widgets.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/decks/cooling_decks.h"
@@ -42,11 +46,19 @@ void CoolingDeckModule(Kernel& kernel) {
   kernel.BindEach<CoolingHeroBagSetter, CoolingHeroBagFacade, OpenCoolingHeroBagDataBuilder, CoolingHeroBagLocalModel,
                   CoolingHeroBagSwitchArcaneHandler, CoolingHeroBagSwitchMasteryHandler, CoolingHeroBagEditHeroHandler,
                   CoolingHeroBagSwitchArcaneBuilder>();
-  kernel.Get<UnheardWrites>()
-      .Name<SwitchCoolingMasteryCommand, SwitchCoolingArcaneCommand, SwapCoolingHeroCommand,
-            PutHeroToCoolingDeckCommand, RemoveCoolingDeckHeroCommand, SetCoolingDeckSetCommand,
-            SetCoolingDeckSingleHeroEvoStateCommand, SwapCoolingDeckHeroCommand, ClearCoolingDeckCommand>(
-          UnheardReads(), [&kernel] { kernel.Get<CoolingHeroBagFacade>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<SwitchCoolingMasteryCommand, SwitchCoolingArcaneCommand, SwapCoolingHeroCommand,
+               PutHeroToCoolingDeckCommand, RemoveCoolingDeckHeroCommand, SetCoolingDeckSetCommand,
+               SetCoolingDeckSingleHeroEvoStateCommand, SwapCoolingDeckHeroCommand, ClearCoolingDeckCommand>(
+      UnheardReads(), [&kernel] { kernel.Get<CoolingHeroBagFacade>().ShowAsRead(); });
+  // The bag reads its deck again itself: an edit of a deck holds the others of the same until it is sure.
+  unheard.EntityUnread("cooling_deck");
+  unheard.WritesFromEach<SwitchCoolingMasteryCommand, SwitchCoolingArcaneCommand, SwapCoolingHeroCommand,
+                         PutHeroToCoolingDeckCommand, RemoveCoolingDeckHeroCommand, SetCoolingDeckSetCommand,
+                         SetCoolingDeckSingleHeroEvoStateCommand, SwapCoolingDeckHeroCommand, ClearCoolingDeckCommand>(
+      [](const auto& request) {
+        return UnheardKeys{Format("cooling_deck/{0}/{1}", static_cast<int>(request.DeckType), request.DeckID)};
+      });
 }
 
 void MainHeroBagModule(Kernel& kernel) {
@@ -108,6 +120,44 @@ void DeckModule(Kernel& kernel) {
   unheard.ShowAfterRead(
       UnheardReads::Of<GetCurrentDeckInfoQueueCommand, GetDeckQueueCommand, GetPlayerDeckStatesQueueCommand>(),
       [&kernel] { kernel.Get<MainHeroBagFacade>().ShowDecksAsRead(); });
+  // Which deck is in use; a deck's heroes, forms, talents and arcane, of which the current one is read again; a deck's
+  // name and lock.
+  unheard.Entity(
+      "current_deck",
+      [&kernel](std::string_view) {
+        return std::to_string(kernel.Get<GetCurrentDeckInfoProtocolModel>().GetCurrentDeckID());
+      },
+      UnheardReads::Of<GetCurrentDeckInfoQueueCommand>());
+  unheard.Entity(
+      "deck",
+      [&kernel](std::string_view id) {
+        const int deckId = TryParseInt(id).value_or(-1);
+        for (const GetHeroDeckProtocolData& deck : kernel.Get<GetHeroDeckLocalModel>().GetAllTeamState()) {
+          if (deck.DeckId != deckId) continue;
+          std::string value =
+              Format("{0}/{1}/{2}/", static_cast<int>(deck.ArcaneID), deck.MasterySet, ToJson(deck.HeroTeam));
+          for (const HeroTransState state : deck.EvoState) value += std::to_string(static_cast<int>(state));
+          return value;
+        }
+        return std::string();
+      },
+      UnheardReads::Of<GetDeckQueueCommand>());
+  unheard.Entity(
+      "deck_state",
+      [&kernel](std::string_view id) {
+        return ToJson(kernel.Get<GetPlayerDeckStatesProtocolModel>().GetState(TryParseInt(id).value_or(-1)));
+      },
+      UnheardReads::Of<GetPlayerDeckStatesQueueCommand>());
+  unheard.WritesFrom<SetCurrentDeckCommand>([](const SetCurrentDeckPackage&) { return UnheardKeys{"current_deck"}; });
+  unheard.WritesFromEach<SetDeckSetCommand, PutHeroToDeckCommand, RemoveDeckHeroCommand, SwapDeckHeroCommand,
+                         ClearDeckHeroCommand, SetSingleHeroEvoStateCommand, SetMasterySetCommand,
+                         SwitchCurrentArcaneCommand>(
+      [](const auto& request) { return UnheardKeys{"deck/" + std::to_string(request.DeckID)}; });
+  unheard.WritesFrom<ModifyDeckNameCommand>(
+      [](const ModifyDeckNamePackage& request) { return UnheardKeys{"deck_state/" + std::to_string(request.DeckID)}; });
+  unheard.WritesFrom<UnlockDeckCommand>([](const UnlockDeckPackage& request) {
+    return UnheardKeys{"deck_state/" + std::to_string(request.DeckID), BalanceKey(CurrencyType::Diamond)};
+  });
 }
 
 void HeroBagModule(Kernel& kernel) {

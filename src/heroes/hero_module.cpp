@@ -1,6 +1,7 @@
 #include "heroes/hero_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/detail/card_popups.h"
 #include "heroes/detail/card_presenter.h"
@@ -18,6 +19,12 @@
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
+namespace {
+
+// An evolution spends the hero's own stones, which its state holds.
+UnheardKeys EvoKeysOf(const HeroUpgradeRequest& request) { return {HeroKey(request.HeroID)}; }
+
+}  // namespace
 
 void HeroModule(Kernel& kernel) {
   kernel.BindEach<HeroCardDetailFacade, HeroCardDetailPresenter, HeroCardDetailLocalModel, HeroCardDetailSkillBuilder,
@@ -44,7 +51,19 @@ void HeroModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<LevelUpHeroCommand, UnlockEvoHeroCommand, EvoLevelUpHeroCommand>(
       UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetMasterInfoQueueCommand, GetPlayerAllHeroesInfoQueueCommand>());
+  unheard.WritesFrom<LevelUpHeroCommand>([](const HeroUpgradeRequest& request) {
+    return UnheardKeys{HeroKey(request.HeroID), BalanceKey(CurrencyType::Credit)};
+  });
+  unheard.WritesFrom<UnlockEvoHeroCommand>(EvoKeysOf);
+  unheard.WritesFrom<EvoLevelUpHeroCommand>(EvoKeysOf);
   unheard.Name<SetLobbyHeroCommand>(UnheardReads::Of<GetLobbyHeroQueueCommand>());
+  unheard.Entity(
+      "lobby_hero",
+      [&kernel](std::string_view) {
+        return std::to_string(kernel.Get<GetLobbyHeroProtocolModel>().GetCurrentAvatarId());
+      },
+      UnheardReads::Of<GetLobbyHeroQueueCommand>());
+  unheard.Writes<SetLobbyHeroCommand>({"lobby_hero"});
   unheard.ShowAfterRead<GetLobbyHeroQueueCommand>([&kernel] { kernel.Get<LobbyHeroHandler>().ShowAsRead(); });
   unheard.ShowAfterRead<GetPlayerAllHeroesInfoQueueCommand>([&kernel] {
     kernel.Get<HeroCardDetailFacade>().RefreshPanel();

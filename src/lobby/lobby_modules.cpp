@@ -1,8 +1,10 @@
 #include "lobby/lobby_modules.h"
 
 #include "app/model/account_default_data.h"
+#include "app/model/account_info.h"
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "lobby/bars/bar_views.h"
 #include "lobby/currency_bar_facade.h"
@@ -86,6 +88,18 @@ void PlayerGameSettingModule(Kernel& kernel) {
   unheard.Name<SetAllowSpectateStateCommand>(UnheardReads::Of<GetPlayerOptionsQueueCommand>());
   // A sign-in linked shows in the account's type, which the player's id is read with.
   unheard.Name<BindAccountUserIDCommand>(UnheardReads::Of<GetPlayerIDQueueCommand>());
+  unheard.Entity(
+      "spectate", [&kernel](std::string_view) { return ToJson(kernel.Get<PlayerOptionsProtocolModel>().IsAllowed()); },
+      UnheardReads::Of<GetPlayerOptionsQueueCommand>());
+  unheard.Entity(
+      "sign_in",
+      [&kernel](std::string_view) {
+        const AccountInfo& account = kernel.Get<AccountInfo>();
+        return account.AccountType + "/" + ToJson(account.IsBindingThirdParty);
+      },
+      UnheardReads::Of<GetPlayerIDQueueCommand>());
+  unheard.Writes<SetAllowSpectateStateCommand>({"spectate"});
+  unheard.Writes<BindAccountUserIDCommand>({"sign_in"});
   unheard.ShowAfterRead(UnheardReads::Of<GetPlayerOptionsQueueCommand, GetPlayerIDQueueCommand>(),
                         [&kernel] { kernel.Get<PlayerGameSettingFacade>().ShowAsRead(); });
 }

@@ -1,6 +1,8 @@
 #include "net/lanes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/app/main_thread.h"
@@ -38,6 +40,11 @@ class SetFor {
   T outer_;
 };
 
+// How long at most the player waits, in whole seconds, for the writes that hold one back to be sure.
+int SecondsUntil(TimeSpan sureBy) {
+  return std::max(1, static_cast<int>(std::ceil((sureBy - SystemClock::Monotonic()).TotalSeconds())));
+}
+
 }  // namespace
 
 ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
@@ -45,9 +52,10 @@ ProtocolLanes::ProtocolLanes() : kernel_(Kernel::Current()) {}
 void ProtocolLanes::AddSendCmd(Lane lane, SendCmd entry) {
   if (lane != Lane::Sprite && !entry.Recover) entry.Recover = currentRecovery_;
   if (entry.Origin == Cause::kNone) entry.Origin = Cause::Current();
-  if (lane != Lane::Sprite && entry.Kind == CallKind::Write && entry.Origin != Cause::kNone && !isSendingAgain_ &&
-      unheard_->HoldsBack(entry.Path, entry.Package.Json, entry.Origin)) {
-    return HoldBack_(std::move(entry));
+  if (lane != Lane::Sprite && entry.Kind == CallKind::Write && entry.Origin != Cause::kNone && !isSendingAgain_) {
+    if (const auto sureBy = unheard_->HoldsBack(entry.Path, entry.Package.Json, entry.Origin)) {
+      return HoldBack_(std::move(entry), *sureBy);
+    }
   }
   entry.IsOffTouch = entry.IsOffTouch || isOffTouch_;
   if (entry.IsOffTouch && entry.Kind == CallKind::Read && lane == Lane::Normal) lane = Lane::NoResponse;
@@ -79,18 +87,19 @@ void ProtocolLanes::RunFor_(const SendCmd& entry, const Callback<>& work) {
 }
 
 bool ProtocolLanes::HoldsBackWrite(std::string_view path) {
-  if (!unheard_->HoldsBack(path, {}, Cause::Current())) return false;
+  const std::optional<TimeSpan> sureBy = unheard_->HoldsBack(path, {}, Cause::Current());
+  if (!sureBy) return false;
   LogInfo(std::string(path) + " is not begun: an earlier write whose answer went unheard is still being checked");
-  Guarded(OnWriteHeldBack);
+  Guarded([&] { OnWriteHeldBack(SecondsUntil(*sureBy)); });
   return true;
 }
 
-void ProtocolLanes::HoldBack_(SendCmd entry) {
+void ProtocolLanes::HoldBack_(SendCmd entry, TimeSpan sureBy) {
   LogInfo(entry.Package.Url +
           " is held back: an earlier write whose answer went unheard may have changed what it "
           "stands on, and is still being checked");
   // Told after its caller has heard, so that what the caller shows of a failure does not cover it.
-  MainThread::Post([self = Handle(this), entry = std::move(entry)] {
+  MainThread::Post([self = Handle(this), entry = std::move(entry), sureBy] {
     if (!self || !self->kernel_) return;
     try {
       self->RunFor_(
@@ -98,7 +107,7 @@ void ProtocolLanes::HoldBack_(SendCmd entry) {
     } catch (const std::exception& reason) {
       LogError(entry.Package.Url + " InvokeErrorEvent Error: " + reason.what());
     }
-    if (self && self->kernel_) Guarded(self->OnWriteHeldBack);
+    if (self && self->kernel_) Guarded([&] { self->OnWriteHeldBack(SecondsUntil(sureBy)); });
   });
   // What the player waits for is checked now, as in a scene whose clock reads nothing again by itself.
   unheard_->ReadAgain();
@@ -158,7 +167,7 @@ void ProtocolLanes::Attempt_(Lane lane) {
       if (self && self->kernel_) self->OnResponse_(lane, response);
     });
   } catch (const std::exception& reason) {
-    const ProtocolException error(reason.what(), package);
+    const ProtocolException error(reason.what(), package, ConnectionFault::NotSent);
     ProtocolLogger::LogSendError(error);
     Fail_(lane, error);
   }
@@ -190,9 +199,6 @@ void ProtocolLanes::Succeed_(Lane lane, const std::string& body, const Callback<
                                  SystemClock::Monotonic() - queue.SentAt);
   const SendCmd& entry = queue.Entries.front();
   if (lane != Lane::Sprite) OnAnyAnswer(entry.Package, body);
-  if (lane != Lane::Sprite && entry.Kind == CallKind::Read) {
-    unheard_->OnReadAnswered(entry.Path, entry.Package.Json, body, entry.IsOffTouch);
-  }
   Finish_(lane, deliver, true);
 }
 
@@ -217,12 +223,12 @@ void ProtocolLanes::KeepFailed_(Lane lane, const ProtocolException& error, int s
                                 bool isConnectionFault) {
   const Handle self(this);
   const SendCmd& entry = QueueOf_(lane).Entries.front();
-  failed_.push_back({lane, entry, status});
+  failed_.push_back({lane, entry, status, !isAnswered && NeverReachedServer(error.Fault())});
   if (failed_.back().IsUnheardWrite()) {
     const TimeSpan sentAt = QueueOf_(lane).SentAt;
     const TimeSpan doneBy =
         isAnswered ? SystemClock::Monotonic() : sentAt + TimeSpan::FromSeconds(UnheardWrites::kUnsureSeconds);
-    unheard_->OnUnheard(entry.Path, entry.Package.Json, entry.Origin, sentAt, doneBy);
+    unheard_->OnUnheard(entry.Path, entry.Package.Json, entry.Origin, sentAt, doneBy, isAnswered);
   }
   if (isConnectionFault) Guarded([&] { OnRequestFailed(error.Fault()); });
   if (!self || !kernel_ || entry.Kind == CallKind::Read) return;
@@ -237,9 +243,11 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
   const Handle self(this);
   // The head stays in place while its callback runs, whatever that callback sends.
   const SendCmd& entry = QueueOf_(lane).Entries.front();
+  bool isKept = isAnswer && lane != Lane::Sprite;
   try {
     RunFor_(entry, callback);
   } catch (const std::exception& error) {
+    isKept = false;
     // A save that failed, as in a folder removed while the game runs, was told to the player as it was thrown: it is no
     // fault of the answer's, nor of the game's.
     const bool isConnectionFault = dynamic_cast<const SaveError*>(&error) == nullptr;
@@ -255,6 +263,7 @@ void ProtocolLanes::Finish_(Lane lane, const Callback<>& callback, bool isAnswer
     }
   }
   if (!self || !kernel_) return;  // The callback has left the scene.
+  if (isKept) unheard_->OnAnswerKept(entry.Path, entry.Package.Json, entry.Kind);
   std::deque<SendCmd>& entries = QueueOf_(lane).Entries;
   const bool wasSentAgain = entries.front().IsSentAgain;
   entries.pop_front();

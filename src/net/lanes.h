@@ -69,10 +69,10 @@ class ProtocolLanes : public Trackable {
 
   ProtocolLanes();
 
-  // A write that the player set going while an unsure one names any of its reads, or is of the same call and request,
-  // is held back (`UnheardWrites::HoldsBack`): it is not sent, its error callback hears of it in the next frame, as of
-  // a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later; what the unsure writes
-  // changed is read again.
+  // A write that the player set going while an unsure one writes any of its entities, or is of the same call and
+  // request, is held back (`UnheardWrites::HoldsBack`): it is not sent, its error callback hears of it in the next
+  // frame, as of a write that failed, and then `OnWriteHeldBack` tells the player. Nothing sends it later; what the
+  // unsure writes changed is read again.
   void AddSendCmd(Lane lane, SendCmd entry);
 
   // Whether a write on `path` that the player sets going now would be held back, asked before what comes ahead of it,
@@ -93,7 +93,8 @@ class ProtocolLanes : public Trackable {
   Callback<> OnBlockingRequestSent;
   Callback<> OnBlockingRequestAnswered;
   Callback<ConnectionFault> OnRequestFailed;  // On any lane, with why it failed.
-  Callback<> OnWriteHeldBack;                 // The player is told that the last such write is still being checked.
+  // The player is told that the last such write is still being checked, at most so many seconds more.
+  Callback<int /*secondsAtMost*/> OnWriteHeldBack;
 
   // For a test that watches every scene's calls, as the sweep does to tell what a tap set going: each call as it goes
   // out, with its cause and whether it reads or writes, and each answer that arrives.
@@ -105,10 +106,11 @@ class ProtocolLanes : public Trackable {
     Lane OnLane;
     SendCmd Entry;
     int Status = 0;
+    bool IsNeverSent = false;  // It failed before it reached the server (`NeverReachedServer`).
 
-    // A write that the server did not turn down: it may have been done, whatever its caller heard.
+    // A write that reached the server, which did not turn it down: it may have been done, whatever its caller heard.
     bool IsUnheardWrite() const {
-      return Entry.Kind == CallKind::Write && !CallFailure{Entry.Kind, Status}.IsRefused();
+      return Entry.Kind == CallKind::Write && !IsNeverSent && !CallFailure{Entry.Kind, Status}.IsRefused();
     }
   };
   struct Queue {
@@ -118,7 +120,7 @@ class ProtocolLanes : public Trackable {
   };
 
   Queue& QueueOf_(Lane lane) { return queues_.at(static_cast<std::size_t>(lane)); }
-  void HoldBack_(SendCmd entry);
+  void HoldBack_(SendCmd entry, TimeSpan sureBy);
   // Runs `work` with the recovery and the lane of the calls that `entry`'s callbacks send.
   void RunFor_(const SendCmd& entry, const Callback<>& work);
   void SendHead_(Lane lane);

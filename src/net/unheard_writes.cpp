@@ -16,39 +16,6 @@ std::set<std::string, std::less<>>& EveryNamed() {
   return named;
 }
 
-std::string CallKey(std::string_view path, std::string_view request) {
-  std::string key(path);
-  key += '\n';
-  key += request;
-  return key;
-}
-
-// An answer's fingerprint, but for the moments that it tells, which a server may give as the time of asking: what a
-// write changed shows in the rest. A write whose only effect is a moment shows none, and is sure once its time is up.
-std::uint64_t Fingerprint(std::string_view body) {
-  const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
-  const auto isMoment = [&](std::size_t at) {
-    constexpr std::string_view kShape = "0000-00-00T";
-    if (body.size() < at + kShape.size()) return false;
-    for (std::size_t index = 0; index < kShape.size(); ++index) {
-      const char letter = body[at + index];
-      if (kShape[index] == '0' ? !isDigit(letter) : letter != kShape[index]) return false;
-    }
-    return true;
-  };
-  // FNV-1a, over the letters kept.
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto keep = [&hash](char letter) { hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211ull; };
-  for (std::size_t at = 0; at < body.size(); ++at) {
-    keep(body[at]);
-    if (body[at] != '"' || !isMoment(at + 1)) continue;
-    const std::size_t end = body.find('"', at + 1);
-    if (end == std::string_view::npos) break;
-    at = end - 1;
-  }
-  return hash;
-}
-
 }  // namespace
 
 UnheardReads UnheardReads::Of(const std::vector<QueuedCommandSequenceTrigger::Step>& steps) {
@@ -112,13 +79,68 @@ std::vector<UnheardWrites::NamedRead> UnheardWrites::NamedReads() const {
   return named;
 }
 
+void UnheardWrites::WritesFrom_(std::string_view path, std::function<UnheardKeys(std::string_view)> keysOf) {
+  if (keysOf_.contains(path)) LogError(std::string(path) + " names its entities twice");
+  keysOf_[std::string(path)] = std::move(keysOf);
+}
+
+void UnheardWrites::Entity(std::string family, std::function<std::string(std::string_view id)> shown,
+                           UnheardReads reads) {
+  if (families_.contains(family)) LogError(family + " is declared twice");
+  families_[std::move(family)] = {std::move(shown), std::move(reads)};
+}
+
+const UnheardWrites::EntityFamily* UnheardWrites::FamilyOf_(std::string_view key) const {
+  const auto found = families_.find(key.substr(0, key.find('/')));
+  return found == families_.end() ? nullptr : &found->second;
+}
+
+bool UnheardWrites::IsEntity(std::string_view key) const { return FamilyOf_(key) != nullptr; }
+
+bool UnheardWrites::IsUnseen(std::string_view path) const {
+  const auto found = namings_.find(path);
+  return found != namings_.end() && !found->second->WhyUnseen.empty();
+}
+
+std::string UnheardWrites::ValueOf_(std::string_view key) const {
+  const EntityFamily* family = FamilyOf_(key);
+  if (!family) return {};
+  const std::size_t slash = key.find('/');
+  return family->Shown(slash == std::string_view::npos ? std::string_view() : key.substr(slash + 1));
+}
+
+UnheardKeys UnheardWrites::KeysOf(std::string_view path, std::string_view request) const {
+  const auto found = keysOf_.find(path);
+  if (found == keysOf_.end()) return {};
+  try {
+    return found->second(request);
+  } catch (const JsonError& error) {
+    LogError(std::string(path) + "'s request tells no entities: " + error.what());
+    return {};
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> UnheardWrites::ShownOf_(std::string_view path,
+                                                                         std::string_view request) const {
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (std::string& key : KeysOf(path, request)) {
+    if (!IsEntity(key)) {
+      LogError(std::string(path) + " writes " + key + ", which no feature declares");
+      continue;
+    }
+    std::string value = ValueOf_(key);
+    shown.emplace_back(std::move(key), std::move(value));
+  }
+  return shown;
+}
+
 bool UnheardWrites::IsPending(std::string_view path) const {
-  return std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Path == path; });
+  return std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Path == path && IsUnsure_(write); });
 }
 
 bool UnheardWrites::IsPendingFrom(std::uint64_t cause) const {
   return cause != Cause::kNone &&
-         std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Cause == cause; });
+         std::ranges::any_of(unheard_, [&](const Unheard& write) { return write.Cause == cause && IsUnsure_(write); });
 }
 
 void UnheardWrites::WhenReadFrom(std::uint64_t cause, Callback<> then) { waiters_.push_back({cause, std::move(then)}); }
@@ -142,79 +164,84 @@ void UnheardWrites::RunWaiters_(const std::vector<std::uint64_t>& causesRead) {
 }
 
 void UnheardWrites::OnUnheard(std::string_view path, std::string_view request, std::uint64_t cause, TimeSpan sentAt,
-                              TimeSpan doneBy) {
+                              TimeSpan doneBy, bool isAnswered) {
   const auto found = namings_.find(path);
   if (found == namings_.end()) {
     LogWarn(std::string(path) + " went unheard, and names no reads that show what it may have changed");
     return;
   }
   if (!found->second->WhyUnseen.empty()) return;
-  unheard_.push_back({.Path = std::string(path),
-                      .Request = std::string(request),
-                      .Cause = cause,
-                      .SentAt = sentAt,
-                      .DoneBy = doneBy,
-                      .Reads = found->second->Reads.Resolve()});
+  Unheard write{.Path = std::string(path),
+                .Request = std::string(request),
+                .Cause = cause,
+                .SentAt = sentAt,
+                .DoneBy = doneBy,
+                .IsAnswered = isAnswered};
+  // What the naming reads again is all that its re-reads read: an entity's own read that it doesn't name, as a store's
+  // slot, settles it once a screen reads it.
+  for (auto& [key, value] : ShownOf_(path, request)) {
+    NotedEntity noted{.Key = std::move(key), .Value = std::move(value)};
+    for (const StepPointer read : FamilyOf_(noted.Key)->Reads.Resolve()) noted.ReadPaths.emplace(read->CallPath());
+    write.Entities.push_back(std::move(noted));
+  }
+  write.Reads = found->second->Reads.Resolve();
+  unheard_.push_back(std::move(write));
   for (const Callback<std::uint64_t>& listener : std::vector(onUnheard_)) listener(cause);
 }
 
-std::vector<UnheardWrites::StepPointer> UnheardWrites::ReadsOf_(std::string_view path) const {
-  const auto found = namings_.find(path);
-  if (found == namings_.end() || !found->second->WhyUnseen.empty()) return {};
-  return found->second->Reads.Resolve();
-}
-
-bool UnheardWrites::HoldsBack(std::string_view path, std::string_view request, std::uint64_t cause) const {
-  if (unheard_.empty()) return false;
-  const std::vector<StepPointer> reads = ReadsOf_(path);
-  return std::ranges::any_of(unheard_, [&](const Unheard& write) {
-    if (write.Cause == cause) return false;
-    if (write.Path == path && write.Request == request) return !doneOnce_.contains(path);
-    return std::ranges::any_of(write.Reads,
-                               [&](StepPointer read) { return std::ranges::find(reads, read) != reads.end(); });
-  });
-}
-
-void UnheardWrites::OnReadAnswered(std::string_view path, std::string_view request, std::string_view body,
-                                   bool isReRead) {
-  const std::string key = CallKey(path, request);
-  const TimeSpan now = SystemClock::Monotonic();
-  std::vector<Heard>& answers = heard_[key];
-  answers.push_back({now, FingerprintOf_(path, body)});
-  // The answers older than any write that may still be unsure but the last of them are of no use to any.
-  const TimeSpan oldest = now - TimeSpan::FromSeconds(kUnsureSeconds);
-  const auto recent = std::ranges::find_if(answers, [&](const Heard& heard) { return heard.At >= oldest; });
-  if (recent - answers.begin() > 1) answers.erase(answers.begin(), recent - 1);
-  const int remaining = chain_.GetRemainCommandsAmount();
-  if (!isReRead || !isReading_ || remaining <= 0 || remaining > std::ssize(readingSteps_)) return;
-  readCalls_[readingSteps_[readingSteps_.size() - static_cast<std::size_t>(remaining)]].insert(key);
-}
-
-std::uint64_t UnheardWrites::FingerprintOf_(std::string_view path, std::string_view body) const {
-  const auto kept = kept_.find(path);
-  if (kept == kept_.end()) return Fingerprint(body);
-  try {
-    return Fingerprint(kept->second(body));
-  } catch (const JsonError&) {
-    return Fingerprint(body);  // A damaged answer is told apart as it came.
+std::optional<TimeSpan> UnheardWrites::HoldsBack(std::string_view path, std::string_view request,
+                                                 std::uint64_t cause) const {
+  if (unheard_.empty()) return std::nullopt;
+  const UnheardKeys keys = KeysOf(path, request);
+  std::optional<TimeSpan> sureBy;
+  for (const Unheard& write : unheard_) {
+    // One whose effect a read showed holds on until a re-read has shown the screens that it names.
+    if (write.Cause == cause) continue;
+    const bool isSameCall = write.Path == path && (request.empty() || write.Request == request);
+    const bool isHeld =
+        isSameCall ? !doneOnce_.contains(path) : std::ranges::any_of(write.Entities, [&](const NotedEntity& noted) {
+          return std::ranges::find(keys, noted.Key) != keys.end();
+        });
+    if (isHeld) sureBy = std::max(sureBy.value_or(write.DoneBy), write.DoneBy);
   }
+  return sureBy;
 }
 
-bool UnheardWrites::ShowsEffect_(const Unheard& write) const {
-  for (const StepPointer read : write.Reads) {
-    const auto calls = readCalls_.find(read);
-    if (calls == readCalls_.end()) continue;
-    for (const std::string& key : calls->second) {
-      const auto found = heard_.find(key);
-      if (found == heard_.end()) continue;
-      const std::vector<Heard>& answers = found->second;
-      // What it answered last before the write was sent, if it was read by then.
-      const auto after = std::ranges::find_if(answers, [&](const Heard& heard) { return heard.At > write.SentAt; });
-      if (after == answers.begin()) continue;
-      if (std::prev(after)->Hash != answers.back().Hash) return true;
+void UnheardWrites::OnAnswerKept(std::string_view path, std::string_view request, CallKind kind) {
+  // A read that no re-read sent showed it: sure at once. It stays, holding what writes the same, until the next
+  // re-read, which the connection panel's confirmation or the clock sends, has shown what it names, as the bar that it
+  // changed too: a screen that stood on the state of before is offered no more till then.
+  if (Note_(path, request, kind) && !isReading_) SettleShown_();
+}
+
+bool UnheardWrites::Note_(std::string_view path, std::string_view request, CallKind kind) {
+  bool isAnyShown = false;
+  for (Unheard& write : unheard_) {
+    if (write.IsEffectShown) continue;
+    if (kind == CallKind::Write && write.Path == path && write.Request == request && doneOnce_.contains(path)) {
+      write.IsEffectShown = isAnyShown = true;
+      continue;
+    }
+    for (NotedEntity& noted : write.Entities) {
+      std::string now = ValueOf_(noted.Key);
+      if (now == noted.Value) continue;
+      if (kind == CallKind::Read && noted.ReadPaths.contains(path)) {
+        write.IsEffectShown = isAnyShown = true;
+        break;
+      }
+      // Moved by what is not the server's own telling of it, as a write answered since: the player is shown that.
+      noted.Value = std::move(now);
     }
   }
-  return false;
+  return isAnyShown;
+}
+
+void UnheardWrites::SettleShown_() {
+  std::vector<std::uint64_t> causes;
+  for (const Unheard& write : unheard_) {
+    if (write.IsEffectShown) causes.push_back(write.Cause);
+  }
+  RunWaiters_(causes);
 }
 
 void UnheardWrites::Observe(const void* owner, UnheardReads reads, Callback<> redraw) {
@@ -236,11 +263,11 @@ void UnheardWrites::ReadAgain() {
 }
 
 void UnheardWrites::ReadIfUnsettled() {
-  if (!isReading_ && !unheard_.empty()) Read_(ReadScope::kShown);
+  if (!isReading_ && (!unheard_.empty() || !leftToRead_.empty())) Read_(ReadScope::kShown);
 }
 
 void UnheardWrites::ReadObservedIfUnsettled() {
-  if (unheard_.empty()) return;
+  if (unheard_.empty() && leftToRead_.empty()) return;
   if (isReading_) {
     isObservedReadQueued_ = true;
     return;
@@ -250,11 +277,14 @@ void UnheardWrites::ReadObservedIfUnsettled() {
 
 // Each read that the unheard writes name goes once, in the order first named, off the touch's lane, and each screen
 // shows again once. Short of them all, only what `scope` picks is read: a write's other reads wait for the next re-read
-// of them all.
+// of them all. A page change or a return reads too what a write settled by its time alone left to be read then.
 void UnheardWrites::Read_(ReadScope scope) {
-  UnheardReads named;
-  for (const Unheard& write : unheard_) named = named + namings_.at(write.Path)->Reads;
-  std::vector<StepPointer> reads = named.Resolve();
+  std::vector<StepPointer> reads;
+  for (const Unheard& write : unheard_) {
+    for (const StepPointer read : write.Reads) {
+      if (std::ranges::find(reads, read) == reads.end()) reads.push_back(read);
+    }
+  }
   if (scope != ReadScope::kAll) {
     UnheardReads shown;
     if (scope == ReadScope::kShown) {
@@ -263,6 +293,11 @@ void UnheardWrites::Read_(ReadScope scope) {
     for (const Observer& observer : observers_) shown = shown + observer.Reads;
     const std::vector<StepPointer> shownReads = shown.Resolve();
     std::erase_if(reads, [&](StepPointer read) { return std::ranges::find(shownReads, read) == shownReads.end(); });
+    for (LeftToRead& left : leftToRead_) {
+      bool& isDue = scope == ReadScope::kObserved ? left.AtPageChange : left.AtReturn;
+      if (std::exchange(isDue, false) && std::ranges::find(reads, left.Read) == reads.end()) reads.push_back(left.Read);
+    }
+    std::erase_if(leftToRead_, [](const LeftToRead& left) { return !left.AtPageChange && !left.AtReturn; });
     if (reads.empty()) return;
   }
   std::vector<const Naming*> namings;
@@ -275,8 +310,6 @@ void UnheardWrites::Read_(ReadScope scope) {
     if (write.IsBeingRead && std::ranges::find(namings, naming) == namings.end()) namings.push_back(naming);
   }
   isReading_ = true;
-  readingSteps_ = reads;
-  readCalls_.clear();
   invoker_.CancelInvoke(this, &UnheardWrites::ReadWhenSettled_);
   const TimeSpan readAt = SystemClock::Monotonic();
   const auto shown = [this, readAt, reads, namings] { Shown_(readAt, reads, namings); };
@@ -287,17 +320,27 @@ void UnheardWrites::Read_(ReadScope scope) {
 void UnheardWrites::Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads,
                            const std::vector<const Naming*>& namings) {
   isReading_ = false;
+  // The last read's answer is kept as the chain ends, before the lanes hear that it was: noted now, as the others were.
+  if (!reads.empty()) Note_(reads.back()->CallPath(), {}, CallKind::Read);
   std::vector<std::uint64_t> causesRead;
   for (const Unheard& write : unheard_) {
     if (write.IsBeingRead) causesRead.push_back(write.Cause);
   }
-  // Settled: the server's state of it shows, since the re-read showed its effect or came once the server had done it.
+  // Settled: the server's state of it shows, since a read showed its effect or the re-read came once the server had
+  // done it. One settled by its time alone leaves its reads to the next page change and return, for a server later
+  // still.
+  for (const Unheard& write : unheard_) {
+    if (write.IsEffectShown && !write.IsBeingRead) causesRead.push_back(write.Cause);
+    if (write.IsEffectShown || !write.IsBeingRead || readAt < write.DoneBy || write.IsAnswered) continue;
+    for (const StepPointer read : write.Reads) {
+      std::erase_if(leftToRead_, [read](const LeftToRead& left) { return left.Read == read; });
+      leftToRead_.push_back({read});
+    }
+  }
   std::erase_if(unheard_, [&](const Unheard& write) {
-    return write.IsBeingRead && (readAt >= write.DoneBy || ShowsEffect_(write));
+    return write.IsEffectShown || (write.IsBeingRead && readAt >= write.DoneBy);
   });
   for (Unheard& write : unheard_) write.IsBeingRead = false;
-  readingSteps_.clear();
-  readCalls_.clear();
   const auto isRead = [&](StepPointer step) { return std::ranges::find(reads, step) != reads.end(); };
   for (const auto& [shown, show] : readShows_) {
     if (std::ranges::any_of(shown.Resolve(), isRead)) show();

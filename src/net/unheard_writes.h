@@ -3,8 +3,13 @@
 // A feature names each write that it sends, in its module, as it adds its other lobby parts:
 //
 //   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+//   unheard.Entity("skin", [&](std::string_view id) { return ToJson(skins.IsOwned(ParseInt(id))); },
+//                  UnheardReads::Of<GetPlayerHeroSkinQueueCommand>());
 //   unheard.Name<PurchaseSkinCommand>(
 //       UnheardReads::Of<GetPlayerCurrencyQueueCommand, GetPlayerHeroSkinQueueCommand>());
+//   unheard.WritesFrom<PurchaseSkinCommand>([](const PurchaseSkinPackage& request) {
+//     return UnheardKeys{"skin/" + std::to_string(request.SkinID)};
+//   });
 //   unheard.ShowAfterRead<GetPlayerHeroSkinQueueCommand>(
 //       [&kernel] { kernel.Get<SkinStoreFacade>().ShowAsRead(); });
 //   unheard.NameUnseen<RecordTutorialStepCommand>("a record of the steps seen, which no screen shows");
@@ -17,23 +22,33 @@
 // player is shown again says so, with why. Every write names one or the other; one that no scene names reads nothing
 // again, and its loss is logged.
 //
-// A write whose answer went unheard is unsure until a re-read shows its effect, or until `kUnsureSeconds` after it was
-// sent, when the server has done it if ever. Its effect shows when any call of its reads answers otherwise than it did
-// last before the write was sent, but for its moments and what `ForgetInAnswers` leaves out: a balance that another
-// write moved meanwhile, or a figure that moves by itself and is not left out, settles it early. Meanwhile the lanes
-// hold back any write that the player sets going of the same call and request, or one that names any of the same reads:
-// it is not sent, the player is told that the last one is still being checked, and nothing sends it later. What the
-// unsure writes name is read again every `kSettleSeconds`, on a lane that blocks no touch; at a page change, what the
-// screens shown then observe; at a return from a battle or the background, whatever is shown.
+// Each write that names reads also says which entities it writes (`Writes`, `WritesFrom`): the quest at its index, the
+// pass's level, the deck chosen, the balance that it spends. An entity is a key, "family/id", whose value its feature
+// reads from its own model, as the player was last shown it (`Entity`): what every answered write and every read
+// already keeps there. As a write is sent, the values of its entities are noted; a write answered since, or a read that
+// is not the entity's own, moves what the player is shown of it and notes it again, so that neither settles it.
+//
+// A write whose answer went unheard is unsure until one of its entities' own reads, read again, leaves its value
+// otherwise than noted: that is its effect. Or until `kUnsureSeconds` after it was sent, when the server has done it if
+// ever; what it names is then read once more at the next page change and at the next return, for a server later than
+// that. A write that never reached the server, as one refused at the certificate or at the connection
+// (`NeverReachedServer`), is not unsure. Meanwhile the lanes hold back any write that the player sets going of the same
+// call and request, or one that writes any of the same entities: it is not sent, the player is told that the last
+// action may have gone through or been turned down, and how long at most it is checked; nothing sends it later. What
+// the unsure writes name is read again every `kSettleSeconds`, on a lane that blocks no touch; at a page change, what
+// the screens shown then observe; at a return from a battle or the background, whatever is shown.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/records/json.h"
@@ -71,6 +86,19 @@ class UnheardReads {
   std::vector<Appender> appenders_;
 };
 
+// The keys of the entities that a write writes: "family/id", or a family alone where it is one entity.
+using UnheardKeys = std::vector<std::string>;
+
+// An entity's value that is the element of `list` whose `id` is `idText`, as JSON: "" where none is.
+template <class T>
+std::string JsonOfElement(const std::vector<T>& list, int T::*id, std::string_view idText) {
+  const int wanted = std::atoi(std::string(idText).c_str());
+  for (const T& element : list) {
+    if (element.*id == wanted) return ToJson(element);
+  }
+  return {};
+}
+
 class UnheardWrites {
  public:
   static constexpr bool kAutoBind = true;
@@ -103,16 +131,43 @@ class UnheardWrites {
   void NameDoneOnce() {
     (doneOnce_.emplace(Writes::kPath), ...);
   }
-  // What of `Read`'s answers time changes of itself, as a timer's seconds left, which `forget` clears in each: the rest
-  // alone tells whether a re-read shows a write's effect, or each re-read would seem to show one.
-  template <class Read>
-  void ForgetInAnswers(Callback<typename Read::Result&> forget) {
-    kept_[std::string(Read::kPath)] = [forget = std::move(forget)](std::string_view body) {
-      auto answer = FromJson<typename Read::Result>(body);
-      forget(answer);
-      return ToJson(answer);
-    };
+
+  // The entities of `family`: `shown` gives the value of the one whose key is `family` and "/" and its id, from the
+  // feature's model as the player was last shown it, and `reads` read it again from the server. A family that is one
+  // entity is given "" for its id.
+  void Entity(std::string family, std::function<std::string(std::string_view id)> shown, UnheardReads reads);
+  // The entities of `family` that no read of the game's shows, as a gift card's code spent: a write of one holds the
+  // writes of the same while it is unsure, and is sure once its time is up.
+  void EntityUnread(std::string family) {
+    Entity(std::move(family), [](std::string_view) { return std::string(); }, {});
   }
+  // The entity `family` as the whole of the last answer that `Model` keeps (`ProtocolModel`), which `Reads` read again.
+  template <class Model, class... Reads>
+  void EntityOfModel(std::string family) {
+    Entity(
+        std::move(family), [](std::string_view) { return ToJson(Inject<Model>()->GetPackage()); },
+        UnheardReads::Of<Reads...>());
+  }
+  // Each of `Calls` writes the entities that `keys` name, whatever its request.
+  template <class... Calls>
+  void Writes(UnheardKeys keys) {
+    (WritesFrom_(Calls::kPath, [keys](std::string_view) { return keys; }), ...);
+  }
+  // `Call` writes the entities that `keysOf` names from its request: the quest at its index, the balance of the
+  // currency that its goods cost.
+  template <class Call>
+  void WritesFrom(std::function<UnheardKeys(const typename Call::Request&)> keysOf) {
+    WritesFrom_(Call::kPath, [keysOf = std::move(keysOf)](std::string_view request) {
+      return keysOf(FromJson<typename Call::Request>(request.empty() ? std::string_view("{}") : request));
+    });
+  }
+
+  // Each of `Calls` writes what `keysOf`, called with its own request, names: the edits of a deck name their deck.
+  template <class... Calls, class KeysOf>
+  void WritesFromEach(const KeysOf& keysOf) {
+    (WritesFrom<Calls>(keysOf), ...);
+  }
+
   // Reads of what an award may give, which `UnheardReads::OfAwards` names, from the feature that holds it.
   void AddAwardReads(const UnheardReads& reads) { awardReads_ = awardReads_ + reads; }
   const UnheardReads& AwardReads() const { return awardReads_; }
@@ -132,6 +187,11 @@ class UnheardWrites {
   void StopObserving(const void* owner);
 
   bool IsNamed(std::string_view path) const { return namings_.contains(path); }
+  // For the check that each write that names reads writes entities that some feature declares: the keys that a write on
+  // `path` of `request` writes ("" for a request of the presets), and whether a key's family is declared.
+  UnheardKeys KeysOf(std::string_view path, std::string_view request) const;
+  bool IsEntity(std::string_view key) const;
+  bool IsUnseen(std::string_view path) const;
   // For the check that a scene shows again what its writes read again: each read that a naming here names, whether a
   // `ShowAfterRead` here shows it, and whether its write shows a screen of its own again.
   struct NamedRead {
@@ -160,30 +220,36 @@ class UnheardWrites {
   void WhenSureFrom(std::uint64_t cause, Callback<> then);
 
   // Whether the lanes hold back a write on `path` that writes `request`, set going by `cause`: one of the same call and
-  // request is unsure, or one that names any of the same reads, and another cause sent it. What the same tap's flow
-  // sends after its write failed, as a receipt that the server settles once sent again, goes.
-  bool HoldsBack(std::string_view path, std::string_view request, std::uint64_t cause) const;
+  // request is unsure, or one that writes any of the same entities, and another cause sent it. If so, by when at most
+  // the writes that hold it are sure, on the monotonic clock. What the same tap's flow sends after its write failed, as
+  // a receipt that the server settles once sent again, goes. An empty `request`, of a write asked of before it is made,
+  // is held by an unsure one of the same call too.
+  std::optional<TimeSpan> HoldsBack(std::string_view path, std::string_view request, std::uint64_t cause) const;
 
   // `listener` hears of each write that goes unheard and is to be read again, as it fails, with the cause that sent it:
   // a screen that sent it keeps it from being offered again until it is settled.
   void RegisterOnUnheard(Callback<std::uint64_t /*cause*/> listener) { onUnheard_.push_back(std::move(listener)); }
 
   // For the lanes: a write on `path` that wrote `request`, sent for `cause` at `sentAt`, went unheard. The server has
-  // done it by `doneBy`, on the monotonic clock, if ever: when it answered, however garbled, and else `kUnsureSeconds`
-  // after it was sent.
-  void OnUnheard(std::string_view path, std::string_view request, std::uint64_t cause, TimeSpan sentAt,
-                 TimeSpan doneBy);
-  // For the lanes: a read's answer, by which a re-read tells whether a write's effect shows. `isReRead`: the re-read
-  // sent it.
-  void OnReadAnswered(std::string_view path, std::string_view request, std::string_view body, bool isReRead);
+  // done it by `doneBy`, on the monotonic clock, if ever: when it answered, however garbled (`isAnswered`), and else
+  // `kUnsureSeconds` after it was sent. Its entities are noted as the player is shown them now: one of its lane's
+  // reads could not have shown its effect while it was on its way, and what moved them meanwhile is not told apart from
+  // it, so that it waits rather than settles.
+  void OnUnheard(std::string_view path, std::string_view request, std::uint64_t cause, TimeSpan sentAt, TimeSpan doneBy,
+                 bool isAnswered);
+  // For the lanes, once the callback of a call's answer has kept what it brought: a read of an unsure write's entity
+  // shows its effect if the value differs from what was noted; any other call's answer moved what the player is shown,
+  // which is noted again. The same done-once write answered shows what the server holds.
+  void OnAnswerKept(std::string_view path, std::string_view request, CallKind kind);
   // For the lanes, once the player has confirmed the connection panel: what the unheard writes changed is read again.
   void ReadAgain();
   // At the lobby's entry or a return from a battle or the background, when the re-reads due meanwhile may not have
-  // gone: of what the unsettled writes name, what a screen shows now is read again.
+  // gone: of what the unsettled writes name, what a screen shows now is read again, and what a write settled by its
+  // time left to be read.
   void ReadIfUnsettled();
   // At a page change: of what the unsettled writes name, what the screens shown now observe is read again, since they
-  // were not redrawn by a re-read while they were hidden. What a `ShowAfterRead` shows was shown by every re-read, and
-  // waits for the next.
+  // were not redrawn by a re-read while they were hidden, and what a write settled by its time left to be read. What a
+  // `ShowAfterRead` shows was shown by every re-read, and waits for the next.
   void ReadObservedIfUnsettled();
   void OnUpdate(float deltaTime) { invoker_.OnUpdate(deltaTime); }
 
@@ -193,20 +259,27 @@ class UnheardWrites {
     Callback<> ShowAgain;
     std::string WhyUnseen;  // Set for a write that changes nothing the player is shown again.
   };
+  struct EntityFamily {
+    std::function<std::string(std::string_view)> Shown;
+    UnheardReads Reads;
+  };
   using StepPointer = BaseContinuouslySendQueuedCommand*;
+  struct NotedEntity {
+    std::string Key;
+    std::string Value;
+    std::set<std::string, std::less<>> ReadPaths;  // Of the entity's own reads.
+  };
   struct Unheard {
     std::string Path;
     std::string Request;  // With the path, the key that the same write is known by.
     std::uint64_t Cause = 0;
     TimeSpan SentAt;
     TimeSpan DoneBy;
-    std::vector<StepPointer> Reads;
+    bool IsAnswered = false;
+    std::vector<StepPointer> Reads;  // The naming's.
+    std::vector<NotedEntity> Entities;
     bool IsBeingRead = false;
-  };
-  // An answer of a read as it was heard: the calls that a step made are known by their path and request.
-  struct Heard {
-    TimeSpan At;
-    std::uint64_t Hash = 0;
+    bool IsEffectShown = false;
   };
   struct Observer {
     const void* Owner = nullptr;
@@ -218,33 +291,40 @@ class UnheardWrites {
     Callback<> Then;
     bool UntilSure = false;  // Waits on past the re-reads that leave the cause's writes unsure.
   };
+  // A read of a write settled by its time alone, which waits for the next page change and the next return.
+  struct LeftToRead {
+    StepPointer Read = nullptr;
+    bool AtPageChange = true;
+    bool AtReturn = true;
+  };
   // Which of the reads named by the unsure writes a re-read reads.
   enum class ReadScope { kAll, kShown, kObserved };
 
   void Name_(std::vector<std::string_view> paths, UnheardReads reads, Callback<> showAgain, std::string why);
+  void WritesFrom_(std::string_view path, std::function<UnheardKeys(std::string_view)> keysOf);
   void ShowAfterRead_(UnheardReads read, Callback<> show) { readShows_.emplace_back(std::move(read), std::move(show)); }
+  const EntityFamily* FamilyOf_(std::string_view key) const;
+  std::string ValueOf_(std::string_view key) const;
+  // A write's entities as the player is shown them now.
+  std::vector<std::pair<std::string, std::string>> ShownOf_(std::string_view path, std::string_view request) const;
+  bool IsUnsure_(const Unheard& write) const { return !write.IsEffectShown; }
   void Read_(ReadScope scope = ReadScope::kAll);
   void Shown_(TimeSpan readAt, const std::vector<StepPointer>& reads, const std::vector<const Naming*>& namings);
-  std::vector<StepPointer> ReadsOf_(std::string_view path) const;
-  std::uint64_t FingerprintOf_(std::string_view path, std::string_view body) const;
-  // Whether what `write`'s reads answered in the re-read differs from what they answered before it was sent.
-  bool ShowsEffect_(const Unheard& write) const;
+  // Notes a call's answer, kept: whether it showed the effect of an unsure write.
+  bool Note_(std::string_view path, std::string_view request, CallKind kind);
+  void SettleShown_();
   void RunWaiters_(const std::vector<std::uint64_t>& causesRead);
   void ReadWhenSettled_();
 
   std::map<std::string, std::shared_ptr<const Naming>, std::less<>> namings_;
-  // By a read's path, its answer without what time changes of itself.
-  std::map<std::string, std::function<std::string(std::string_view)>, std::less<>> kept_;
+  std::map<std::string, std::function<UnheardKeys(std::string_view)>, std::less<>> keysOf_;
+  std::map<std::string, EntityFamily, std::less<>> families_;
   std::vector<std::pair<UnheardReads, Callback<>>> readShows_;
   UnheardReads awardReads_;
   std::set<std::string, std::less<>> doneOnce_;
   std::vector<Observer> observers_;
   std::vector<Unheard> unheard_;
-  // Every read's answers of the last `kUnsureSeconds`, and the last before them, by path and request.
-  std::map<std::string, std::vector<Heard>, std::less<>> heard_;
-  // What each step of the re-read on its way made its calls for, and the calls that each made.
-  std::vector<StepPointer> readingSteps_;
-  std::map<StepPointer, std::set<std::string>> readCalls_;
+  std::vector<LeftToRead> leftToRead_;
   std::vector<Waiter> waiters_;
   std::vector<Callback<std::uint64_t>> onUnheard_;
   QueuedCommandSequenceTrigger chain_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/rewards/battle_award.h"
 #include "net/protocols/rewards/fire_chests.h"
@@ -53,6 +54,17 @@ void ClaimRewardPerformanceModule(Kernel& kernel) {
       UnheardReads::Of<GetFireChestStateQueueCommand>() + UnheardReads::OfAwards());
   unheard.ShowAfterRead<GetFireChestStateQueueCommand>(
       [&kernel] { kernel.Get<ClaimFireChestPerformanceHandler>().ShowAsRead(); });
+  // The fire chests waiting and the one open, with its picks and swaps left; a battle's award, which its flow reads.
+  unheard.Entity(
+      "fire_chest",
+      [&kernel](std::string_view) {
+        const FireChestStateProtocolModel& chests = kernel.Get<FireChestStateProtocolModel>();
+        return std::to_string(chests.GetFireChestCount()) + "/" + ToJson(chests.GetCurrent());
+      },
+      UnheardReads::Of<GetFireChestStateQueueCommand>());
+  unheard.Writes<ClaimFireChestCommand, ReplaceNextFireChestRewardCommand>({"fire_chest"});
+  unheard.EntityUnread("battle_award");
+  unheard.Writes<ClaimBattleAwardCommand>({"battle_award"});
 }
 
 }  // namespace zandrel

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "devserver/core/certificate.h"
 #include "engine/app/main_thread.h"
 #include "engine/base/cause.h"
@@ -50,9 +52,15 @@ using GetStampedCommand = Command<"Player/GetStamped", Server::App, Note, Stampe
 struct GetEchoStep : RequestStep<GetEchoCommand> {};
 struct GetStampedStep : RequestStep<GetStampedCommand> {};
 struct GetQuietEchoStep : RequestStep<GetQuietEchoCommand> {};
-struct GetKeptStep : RequestStep<GetKeptCommand> {
-  void Store_(const Note& note) override { Kept = note.Text; }
+// The kept note as the player was last shown it: each read of it, and each answered keep, sets it.
+struct KeptModel {
+  static constexpr bool kAutoBind = true;
   std::string Kept;
+};
+struct GetKeptStep : RequestStep<GetKeptCommand> {
+  void Store_(const Note& note) override { Kept = model_->Kept = note.Text; }
+  std::string Kept;
+  Inject<KeptModel> model_;
 };
 
 static_assert(KindOfCall("GetDeck") == CallKind::Read && KindOfCall("Player/GetArenaRank") == CallKind::Read);
@@ -327,6 +335,9 @@ TEST_F(LanesTest, AWriteStaysUnsureUntilAReReadShowsItsEffect) {
   // As what an award may give, which a feature adds as it binds.
   unheard.AddAwardReads(UnheardReads::Of<GetKeptStep>());
   unheard.Name<KeepCommand>(UnheardReads::OfAwards(), [&] { shown.push_back(read.Kept); });
+  unheard.Entity(
+      "kept", [this](std::string_view) { return kernel_->Get<KeptModel>().Kept; }, UnheardReads::Of<GetKeptStep>());
+  unheard.Writes<KeepCommand>({"kept"});
   struct Case {
     const char* Name;
     bool MovesOn;      // To a screen that shows the kept note, while the write is unsure.
@@ -464,50 +475,149 @@ TEST_F(LanesTest, APageChangeReadsAgainOnlyWhatTheScreensShownObserve) {
   EXPECT_EQ(redrawn, 4);
 }
 
-// A read that tells the moment of asking, or seconds left that its feature says time changes of itself, answers
-// otherwise each time: that is no effect of the write, which stays unsure until its time is up; the note that it keeps
-// beside is.
-TEST_F(LanesTest, TheMomentThatAnAnswerTellsIsNoEffectOfAWrite) {
+// A write is settled by its own entity read again, measured from what the player was last shown of it: not by any read
+// that it names answering otherwise than before, as a figure that moves by itself, nor by a read older than the
+// writes answered since, whose answers moved what the player is shown with no read.
+TEST_F(LanesTest, AWriteIsSettledByItsOwnEntityReadAgainAndByNothingElse) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
   auto& unheard = kernel_->Get<UnheardWrites>();
-  unheard.Name<KeepCommand>(UnheardReads::Of<GetStampedStep>());
-  unheard.ForgetInAnswers<GetStampedCommand>([](Stamped& answer) { answer.SecondsLeft = 0; });
-  for (const bool isDone : {false, true}) {
-    SCOPED_TRACE(isDone ? "done" : "not done");
+  KeptModel& model = kernel_->Get<KeptModel>();
+  // The stamped read moves by itself, as a chest slot that finishes unlocking; the write names it beside its own, which
+  // is read first.
+  unheard.Name<KeepCommand>(UnheardReads::Of<GetKeptStep, GetStampedStep>());
+  unheard.Entity(
+      "kept", [&](std::string_view) { return model.Kept; }, UnheardReads::Of<GetKeptStep>());
+  unheard.Writes<KeepCommand>({"kept"});
+  // A keep answered shows its note, with no read. One that no tap sets going, as a poll, is held by nothing.
+  const auto keep = [&](const std::string& text, bool isTapped = true) {
+    const Cause::Scope scope(isTapped ? Cause::New() : Cause::kNone);
+    kernel_->Get<KeepCommand>().Send({text}, [&](const Note& note) { model.Kept = note.Text; });
+  };
+  struct Case {
+    const char* Name;
+    const char* AnsweredBefore;     // A keep answered before the lost one, with no read since; "" for none.
+    const char* AnsweredMeanwhile;  // One answered while the lost one is unsure, before its re-read.
+    Fault Lost;
+    bool IsSureAtFirstReRead;
+  };
+  const Fault never{Fault::Kind::Delay, 1000};
+  const Case cases[] = {
+      {"never done: the stamped read moves, and settles nothing", "", "", never, false},
+      {"never done, after a keep answered with no read", "64", "", never, false},
+      {"never done, while a keep is answered", "", "82", never, false},
+      {"done, its answer lost: its entity read again settles it", "", "", {Fault::Kind::Lose}, true},
+      {"done, after a keep answered with no read", "50", "", {Fault::Kind::Lose}, true},
+  };
+  int index = 0;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    kernel_->Get<GetKeptStep>().Execute();
     kernel_->Get<GetStampedStep>().Execute();
     server_.Settle();
-    server_.SetFault("Player/Keep", isDone ? Fault{Fault::Kind::Lose} : Fault{Fault::Kind::Delay, 1000});
-    {
-      const Cause::Scope scope(Cause::New());
-      Send<KeepCommand>(isDone ? "done" : "lost");
+    if (*each.AnsweredBefore) {
+      keep(each.AnsweredBefore);
+      server_.Settle();
+      ASSERT_EQ(model.Kept, each.AnsweredBefore);
     }
+    Wait(30);
+    server_.SetFault("Player/Keep", each.Lost);
+    keep("lost " + std::to_string(index++));
     Wait(15.1);
-    lanes.RecoverFailedRequests();
-    Wait(UnheardWrites::kSettleSeconds);
-    unheard.OnUpdate(UnheardWrites::kSettleSeconds);
     server_.Settle();
-    EXPECT_EQ(unheard.IsPending<KeepCommand>(), !isDone);
+    ASSERT_TRUE(unheard.IsPending<KeepCommand>());
+    if (*each.AnsweredMeanwhile) {
+      keep(each.AnsweredMeanwhile, false);
+      server_.Settle();
+      ASSERT_EQ(model.Kept, each.AnsweredMeanwhile);
+    }
+    lanes.RecoverFailedRequests();
+    server_.Settle();
+    EXPECT_EQ(unheard.IsPending<KeepCommand>(), !each.IsSureAtFirstReRead);
+    // A read of its entity that no re-read sent, as a screen's own, shows its effect as well, or nothing.
+    kernel_->Get<GetKeptStep>().Execute();
+    server_.Settle();
+    EXPECT_EQ(unheard.IsPending<KeepCommand>(), !each.IsSureAtFirstReRead);
     LetUnsureWritesSettle();
     EXPECT_FALSE(unheard.IsPending<KeepCommand>());
     server_.ClearFaults();
   }
+  // Shown by a screen's own read before the panel is confirmed: sure at once, and the confirmation still reads what it
+  // names, as a bar that it changed too.
+  server_.SetFault("Player/Keep", {Fault::Kind::Lose});
+  keep("shown early");
+  server_.Settle();
+  kernel_->Get<GetKeptStep>().Execute();
+  server_.Settle();
+  EXPECT_FALSE(unheard.IsPending<KeepCommand>());
+  const int stamped = CountRequests("Player/GetStamped");
+  lanes.RecoverFailedRequests();
+  server_.Settle();
+  EXPECT_EQ(CountRequests("Player/GetStamped"), stamped + 1);
 }
 
-// While a write is unsure, a write that the player sets going of the same call and request, or one that names any of
-// the same reads, is not sent: its caller hears of it as of a failed write, the player is told at once, and nothing
-// sends it later. Writes that stand on other reads, that change nothing shown, or that no tap set going, and reads,
-// go, as does what the lost tap's own flow sends again, and a write that the server does once for its request, as a
-// receipt; once the write is sure, the same tap goes too. The re-reads block no touch.
-TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged) {
+// A write settled by its time alone, which showed no effect, leaves what it names to be read at the next page change
+// and at the next return, for a server later still, whatever the screens shown then observe; once each.
+TEST_F(LanesTest, AWriteSettledByItsTimeLeavesItsReadsToTheNextPageChangeAndReturn) {
+  auto& unheard = kernel_->Get<UnheardWrites>();
+  unheard.Name<KeepCommand>(UnheardReads::Of<GetKeptStep>());
+  unheard.Entity(
+      "kept", [this](std::string_view) { return kernel_->Get<KeptModel>().Kept; }, UnheardReads::Of<GetKeptStep>());
+  unheard.Writes<KeepCommand>({"kept"});
+  const auto readsOf = [&](const Callback<>& change) {
+    const int before = CountRequests("Player/GetKept");
+    change();
+    server_.Settle();
+    return CountRequests("Player/GetKept") - before;
+  };
+  for (const bool isDone : {true, false}) {
+    SCOPED_TRACE(isDone ? "shown by its effect" : "settled by its time");
+    server_.SetFault("Player/Keep", isDone ? Fault{Fault::Kind::Lose} : Fault{Fault::Kind::Delay, 1000});
+    {
+      const Cause::Scope scope(Cause::New());
+      Send<KeepCommand>(isDone ? "done" : "late");
+    }
+    Wait(15.1);
+    kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+    server_.Settle();
+    LetUnsureWritesSettle();
+    ASSERT_FALSE(unheard.IsPending<KeepCommand>());
+    EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), isDone ? 0 : 1) << "at the next page change";
+    EXPECT_EQ(readsOf([&] { unheard.ReadObservedIfUnsettled(); }), 0) << "once";
+    EXPECT_EQ(readsOf([&] { unheard.ReadIfUnsettled(); }), isDone ? 0 : 1) << "at the next return";
+    EXPECT_EQ(readsOf([&] { unheard.ReadIfUnsettled(); }), 0) << "once";
+    server_.ClearFaults();
+  }
+}
+
+// While a write is unsure, a write that the player sets going of the same call and request, or one that writes any of
+// the same entities, is not sent: its caller hears of it as of a failed write, the player is told at once how long at
+// most it is checked, and nothing sends it later. Writes of other entities, even where they name the same reads, as a
+// diamond chest beside a coin level up, writes that change nothing shown, or that no tap set going, and reads, go, as
+// does what the lost tap's own flow sends again, and a write that the server does once for its request, as a receipt;
+// once the write is sure, the same tap goes too. The re-reads block no touch.
+TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesOfTheSameEntities) {
   auto& lanes = kernel_->Get<ProtocolLanes>();
   auto& unheard = kernel_->Get<UnheardWrites>();
+  std::map<std::string, std::string, std::less<>> balances;
+  unheard.Entity(
+      "balance", [&](std::string_view currency) { return balances[std::string(currency)]; },
+      UnheardReads::Of<GetKeptStep>());
   unheard.Name<EchoCommand>(UnheardReads::Of<GetEchoStep, GetKeptStep>());
+  unheard.Writes<EchoCommand>({"balance/coins"});
   unheard.Name<QuietEchoCommand>(UnheardReads::Of<GetKeptStep>());
+  unheard.WritesFrom<QuietEchoCommand>([](const Note& note) { return UnheardKeys{"balance/" + note.Text}; });
   unheard.Name<StatusEchoCommand>(UnheardReads::Of<GetQuietEchoStep>());
+  unheard.Writes<StatusEchoCommand>({"status"});
+  unheard.Entity(
+      "status", [](std::string_view) { return std::string(); }, UnheardReads::Of<GetQuietEchoStep>());
   unheard.NameUnseen<KeepCommand>("a test's record, which no screen shows");
   unheard.NameDoneOnce<StatusEchoCommand>();
   int toldHeldBack = 0;
-  lanes.OnWriteHeldBack = [&] { ++toldHeldBack; };
+  int toldSeconds = 0;
+  lanes.OnWriteHeldBack = [&](int seconds) {
+    ++toldHeldBack;
+    toldSeconds = seconds;
+  };
   int blocked = 0;
   lanes.OnBlockingRequestSent = [&] { ++blocked; };
 
@@ -534,7 +644,9 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
   const Case cases[] = {
       {"the same write again", [&] { Send<EchoCommand>("chest"); }, "Player/Echo", true},
       {"the same call on another slot", [&] { Send<EchoCommand>("hero"); }, "Player/Echo", true},
-      {"another write that names one of the same reads", [&] { Send<QuietEchoCommand>("q"); }, "QuietEcho", true},
+      {"another write of the same entity", [&] { Send<QuietEchoCommand>("coins"); }, "QuietEcho", true},
+      {"a write of another entity that names the same reads", [&] { Send<QuietEchoCommand>("diamonds"); }, "QuietEcho",
+       false},
       {"a write that names other reads", [&] { Send<StatusEchoCommand>("ok"); }, "Player/StatusEcho", false},
       {"the lost tap's own flow sending it again",
        [&] {
@@ -559,6 +671,10 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
     server_.Settle();
     MainThread::RunPosted();
     EXPECT_EQ(toldHeldBack, each.IsHeldBack ? 1 : 0) << "told once its caller has heard";
+    if (each.IsHeldBack) {
+      EXPECT_GT(toldSeconds, 100) << "the lost write is sure two minutes after it was sent";
+      EXPECT_LE(toldSeconds, UnheardWrites::kUnsureSeconds);
+    }
     EXPECT_EQ(CountRequests("Player/GetKept") - reads, each.IsHeldBack ? 1 : 0) << "what it waits for is read again";
     EXPECT_EQ(CountRequests(each.Path) - before, each.IsHeldBack ? 0 : 1);
     ASSERT_EQ(heard_.size(), 1u);
@@ -599,6 +715,65 @@ TEST_F(LanesTest, AnUnsureWriteHoldsBackTheWritesThatStandOnWhatItMayHaveChanged
   server_.Settle();
   EXPECT_THAT(heard_, ElementsAre("ok"));
   EXPECT_EQ(toldHeldBack, 0);
+}
+
+// A write that never reached the server, refused at the certificate or at the connection, did nothing there: it is
+// told as a failed connection, nothing of it is unsure, and the next tap of the same goes, where one lost on its way is
+// held.
+TEST_F(LanesTest, AWriteThatNeverReachedTheServerIsNotUnsure) {
+  std::vector<ConnectionFault> told;
+  // A scene whose calls go where the host settings say as it starts.
+  const auto startScene = [&](const HostSettings& host) {
+    HostDefine::Configure(host);
+    NewScene();
+    auto& unheard = kernel_->Get<UnheardWrites>();
+    unheard.Name<EchoCommand>(UnheardReads::Of<GetEchoStep>());
+    unheard.Entity(
+        "echo", [](std::string_view) { return std::string(); }, UnheardReads::Of<GetEchoStep>());
+    unheard.Writes<EchoCommand>({"echo"});
+    kernel_->Get<ProtocolLanes>().OnRequestFailed = [&](ConnectionFault fault) { told.push_back(fault); };
+  };
+  const auto tap = [&](const std::string& text) {
+    const Cause::Scope scope(Cause::New());
+    Send<EchoCommand>(text);
+    server_.Settle();
+  };
+  const HostSettings reached = HostDefine::Settings();
+  struct Case {
+    const char* Name;
+    HostSettings Host;
+    ConnectionFault Told;
+  };
+  const Case cases[] = {
+      {"refused at the certificate", {.HostName = reached.HostName}, ConnectionFault::CertificateRefused},
+      // An address of the loopback's that nothing listens at: the local servers take theirs above 127.64.
+      {"refused at the connection",
+       {.HostName = "127.1.2.3", .CaFile = reached.CaFile},
+       ConnectionFault::ConnectionRefused},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    told.clear();
+    heard_.clear();
+    startScene(each.Host);
+    tap("never sent");
+    EXPECT_THAT(told, ElementsAre(each.Told)) << Join(heard_, "; ");
+    EXPECT_TRUE(NeverReachedServer(each.Told));
+    EXPECT_FALSE(kernel_->Get<UnheardWrites>().IsPending<EchoCommand>());
+    // The player tries again, in a scene that reaches the server.
+    kernel_->Get<ProtocolLanes>().RecoverFailedRequests();
+    startScene(reached);
+    heard_.clear();
+    tap("next tap");
+    EXPECT_THAT(heard_, ElementsAre("next tap"));
+  }
+  // Lost on its way, as a connection that drops once the request went: unsure, and the next tap is held.
+  EXPECT_FALSE(NeverReachedServer(ConnectionFault::Other));
+  server_.SetFault("Player/Echo", {Fault::Kind::Lose});
+  told.clear();
+  tap("lost");
+  EXPECT_THAT(told, ElementsAre(ConnectionFault::Other));
+  EXPECT_TRUE(kernel_->Get<UnheardWrites>().IsPending<EchoCommand>());
 }
 
 // A write that the server turned down is answered, not lost: sending it again would only be turned down again, panel

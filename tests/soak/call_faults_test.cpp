@@ -827,12 +827,12 @@ std::string NameOfStep(const BaseContinuouslySendQueuedCommand* step) {
 }
 
 // Each write that the game can send names what shows it again once its answer went unheard, or why it changes nothing
-// shown, in the scene that sends it: the main scene, which the lobby is of, names each write of the program but the
-// tutorials' own, and each tutorial's scene names those. The writes are every command that the program holds, whether a
-// road here sends it or not. What a scene names, it shows again there: in the main scene, each read that a write names
-// is shown by what that scene binds once it is read again, as a lobby hero read again after a lost `SetLobbyHero`; in
-// a tutorial's, which shows few of the lobby's screens, each write shows at least one of its reads again, or has a
-// screen of its own shown again.
+// shown, in the scene that sends it, and the entities that it writes, which settle it once read again: the main scene,
+// which the lobby is of, names each write of the program but the tutorials' own, and each tutorial's scene names those.
+// The writes are every command that the program holds, whether a road here sends it or not. What a scene names, it
+// shows again there: in the main scene, each read that a write names is shown by what that scene binds once it is read
+// again, as a lobby hero read again after a lost `SetLobbyHero`; in a tutorial's, which shows few of the lobby's
+// screens, each write shows at least one of its reads again, or has a screen of its own shown again.
 TEST(CallFaults, EachSceneNamesWhatShowsItsWritesWhenTheirAnswerGoesUnheard) {
   const std::set<std::string_view> tutorials = {"RecordTutorialStep", "SetTutorialProgress", "ApplyTutorialAward"};
   struct Scene {
@@ -864,6 +864,14 @@ TEST(CallFaults, EachSceneNamesWhatShowsItsWritesWhenTheirAnswerGoesUnheard) {
       if (call.Kind != CallKind::Write || !isOwn) continue;
       writes += isMain;
       if (!unheard.IsNamed(call.Path)) faults.push_back(Format("{0}: {1} is not named", scene.Name, call.Path));
+      if (!unheard.IsNamed(call.Path) || unheard.IsUnseen(call.Path)) continue;
+      // A write that may change what is shown is settled by what it writes, read again.
+      const UnheardKeys keys = unheard.KeysOf(call.Path, "");
+      if (keys.empty()) faults.push_back(Format("{0}: {1} writes no entity", scene.Name, call.Path));
+      for (const std::string& key : keys) {
+        if (!unheard.IsEntity(key))
+          faults.push_back(Format("{0}: {1} writes {2}, which no feature declares", scene.Name, call.Path, key));
+      }
     }
     std::map<std::string, std::string> unshown;  // Each read that nothing shows again, with a write that names it.
     std::map<std::string, bool> writeShows;      // Each write that names reads, and whether any shows again.

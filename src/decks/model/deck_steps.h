@@ -17,6 +17,7 @@ class GetDeckQueueCommand : public BaseContinuouslySendQueuedCommand {
  public:
   void Execute() override { Execute(currentDeck_->GetCurrentDeckID()); }
   void Execute(int deckId);
+  std::string_view CallPath() const override { return GetDeckCommand::kPath; }
 
  private:
   Inject<GetDeckCommand> command_;

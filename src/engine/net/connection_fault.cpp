@@ -6,7 +6,7 @@ namespace zandrel {
 
 ConnectionFault FaultOfCertificateCheck(long verifyResult) {
   const bool isOutOfDate = verifyResult == X509_V_ERR_CERT_HAS_EXPIRED || verifyResult == X509_V_ERR_CERT_NOT_YET_VALID;
-  return isOutOfDate ? ConnectionFault::CertificateDates : ConnectionFault::Other;
+  return isOutOfDate ? ConnectionFault::CertificateDates : ConnectionFault::CertificateRefused;
 }
 
 }  // namespace zandrel

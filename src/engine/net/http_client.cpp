@@ -100,14 +100,22 @@ class Transfer {
     return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
   }
 
-  // The text alone would tell a refused certificate only in the words of whichever TLS library is built in.
+  // The text alone would tell a refused certificate only in the words of whichever TLS library is built in. A call that
+  // failed before its request went, as its connection was refused, never reached the server, which did nothing of it.
   ConnectionFault FaultOf_(CURLcode result) const {
+    // A request with a body is watched as it goes (`AllowOneSend_`): once sent, whatever failed after, as a connection
+    // made anew for it, it may have reached the server.
+    if (result == CURLE_OK || (request_.JsonBody && isSent_)) return ConnectionFault::Other;
     long verifyResult = 0;
-    if (result != CURLE_PEER_FAILED_VERIFICATION ||
-        curl_easy_getinfo(Easy(), CURLINFO_SSL_VERIFYRESULT, &verifyResult) != CURLE_OK) {
-      return ConnectionFault::Other;
+    if (result == CURLE_PEER_FAILED_VERIFICATION) {
+      return curl_easy_getinfo(Easy(), CURLINFO_SSL_VERIFYRESULT, &verifyResult) == CURLE_OK
+                 ? FaultOfCertificateCheck(verifyResult)
+                 : ConnectionFault::CertificateRefused;
     }
-    return FaultOfCertificateCheck(verifyResult);
+    if (result == CURLE_COULDNT_CONNECT) return ConnectionFault::ConnectionRefused;
+    if (result == CURLE_COULDNT_RESOLVE_HOST) return ConnectionFault::HostUnknown;
+    if (request_.JsonBody) return ConnectionFault::NotSent;
+    return ConnectionFault::Other;
   }
 
   HttpRequest request_;

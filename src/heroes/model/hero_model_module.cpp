@@ -1,8 +1,12 @@
 #include "heroes/model/hero_model_module.h"
 
+#include <algorithm>
+
 #include "app/model/account_default_data.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
+#include "framework/records/json.h"
+#include "framework/text/strings.h"
 #include "heroes/model/hero_achievements.h"
 #include "heroes/model/hero_builders.h"
 #include "heroes/model/hero_levels.h"
@@ -31,8 +35,15 @@ void HeroModelModule(Kernel& kernel) {
       [&kernel] { kernel.Get<HintNewHeroLocalTxtModel>().WriteDefaultData(); });
 
   // An award may give a hero's cards or a skin.
-  kernel.Get<UnheardWrites>().AddAwardReads(
-      UnheardReads::Of<GetPlayerAllHeroesInfoQueueCommand, GetPlayerHeroSkinQueueCommand>());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.AddAwardReads(UnheardReads::Of<GetPlayerAllHeroesInfoQueueCommand, GetPlayerHeroSkinQueueCommand>());
+  // A hero as its card shows it (`HeroKey`).
+  unheard.Entity(
+      "hero",
+      [&kernel](std::string_view id) {
+        return JsonOfElement(kernel.Get<GetPlayerAllHeroesInfoLocalModel>().GetAllHeroStates(), &HeroState::HeroID, id);
+      },
+      UnheardReads::Of<GetPlayerAllHeroesInfoQueueCommand>());
 }
 
 void HeroTablesLoader::Load() {

@@ -43,6 +43,14 @@ void ArenaModule(Kernel& kernel) {
     arena.RefreshPanel();
     arena.RefreshEnterArenaButtonDirectly();
   });
+  // How far the arena's rewards are claimed.
+  unheard.Entity(
+      "arena_award",
+      [&kernel](std::string_view) {
+        return std::to_string(kernel.Get<GetArenaAwardInfoProtocolModel>().GetClaimIndex());
+      },
+      UnheardReads::Of<GetArenaAwardInfoQueueCommand>());
+  unheard.Writes<ClaimArenaAwardCommand>({"arena_award"});
 }
 
 }  // namespace zandrel

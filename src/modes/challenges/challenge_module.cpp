@@ -5,6 +5,7 @@
 #include "app/model/lobby_parts.h"
 #include "battle/model/battle_mode_hooks.h"
 #include "framework/inject/kernel.h"
+#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "modes/challenges/challenge_facade.h"
 #include "modes/challenges/challenge_handlers.h"
@@ -63,6 +64,18 @@ void ChallengeModule(Kernel& kernel) {
                                                                                                     showPanel);
   unheard.Name<PurchaseChallengeTimesCommand>(UnheardReads::Of<GetPlayerCurrencyQueueCommand>(), showPanel);
   unheard.Name<ClaimChallengeAwardCommand>(UnheardReads::OfAwards(), showPanel);
+  // A challenge's entry, deck, bought tries and award, which its panel reads again itself.
+  unheard.EntityUnread("challenge");
+  const auto of = [](std::string_view what) {
+    return [what](const ChallengeRequest& request) {
+      return UnheardKeys{Format("challenge/{0}/{1}", request.ChallengeID, what)};
+    };
+  };
+  unheard.WritesFrom<JoinChallengeCommand>(of("entry"));
+  unheard.WritesFrom<PurchaseChallengeTimesCommand>(of("tries"));
+  unheard.WritesFrom<ClaimChallengeAwardCommand>(of("award"));
+  unheard.WritesFromEach<ClearChallengeDeckCommand, SwitchChallengeArcaneCommand, SetChallengeDeckSetCommand>(
+      [](const auto& request) { return UnheardKeys{"challenge/" + std::to_string(request.ChallengeID) + "/deck"}; });
 }
 
 }  // namespace zandrel

@@ -2,9 +2,12 @@
 
 #include "app/model/account_default_data.h"
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/localization/language.h"
+#include "framework/records/json.h"
+#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/hero_skins.h"
 #include "heroes/model/player_heroes.h"
@@ -143,6 +146,21 @@ void CoinCollectionEventModule(Kernel& kernel) {
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<BoxLotteryFacade>().ShowAsRead(); });
   unheard.Name<DrawPokingLotteryAwardCommand, ClaimPokingDrawCountAwardCommand>(
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<PokingLotteryFacade>().ShowAsRead(); });
+  // Each game spends the event's coins; the two with draws counted hold how far they have been claimed.
+  unheard.EntityOfModel<GetLittleMaryDrawStateProtocolModel, GetLittleMaryDrawStateQueueCommand>("box_lottery");
+  unheard.Entity(
+      "poking_lottery",
+      [&kernel](std::string_view) {
+        const GetPokingLotteryDrawInfoProtocolModel& draws = kernel.Get<GetPokingLotteryDrawInfoProtocolModel>();
+        return draws.HasPackage() ? Format("{0}/{1}", draws.GetDrawCount(), draws.GetClaimedDrawCount()) : "";
+      },
+      UnheardReads::Of<GetPokingLotteryDrawInfoQueueCommand>());
+  const std::string coins = BalanceKey(CurrencyType::EventCoin);
+  unheard.Writes<DrawEventCoinAwardCommand, DrawBetWheelAwardCommand>({coins});
+  unheard.Writes<DrawLittleMaryAwardCommand>({coins, "box_lottery"});
+  unheard.Writes<ClaimLittleMaryDrawCountAwardCommand>({"box_lottery"});
+  unheard.Writes<DrawPokingLotteryAwardCommand>({coins, "poking_lottery"});
+  unheard.Writes<ClaimPokingDrawCountAwardCommand>({"poking_lottery"});
 }
 
 }  // namespace zandrel

@@ -123,6 +123,10 @@ void ContestBattleModule(Kernel& kernel) {
     kernel.Get<LobbyContestBattleButtonFacade>().RefreshLobbyButton();
     kernel.Get<ContestBattleMainFacade>().RefreshPanelDirectly();
   });
+  // The player's entry, which costs what the panel shows, and the season's reward, which the panel reads again itself.
+  unheard.EntityUnread("contest");
+  unheard.Writes<RegisterContestBattleCommand>({"contest/entry"});
+  unheard.Writes<ClaimContestBattlePendingRewardCommand>({"contest/reward"});
 }
 
 }  // namespace zandrel

@@ -72,6 +72,11 @@ void CountryEventModule(Kernel& kernel) {
   // A choice of country, which may pay, and a season's reward: the event reads its own state again.
   kernel.Get<UnheardWrites>().Name<SelectCountryCommand, ClaimCountryEventPendingRewardCommand>(
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<CountryEventFacade>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // The country chosen and the season's reward, which the event reads again itself.
+  unheard.EntityUnread("country_event");
+  unheard.Writes<SelectCountryCommand>({"country_event/country"});
+  unheard.Writes<ClaimCountryEventPendingRewardCommand>({"country_event/reward"});
 }
 
 }  // namespace zandrel

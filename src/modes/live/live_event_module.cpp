@@ -1,6 +1,7 @@
 #include "modes/live/live_event_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
@@ -60,6 +61,12 @@ void AIDrawEventModule(Kernel& kernel) {
       [&kernel] { kernel.Get<AIDrawEventReplyHandler>().ShowAsRead(); });
   unheard.Name<ClaimFreeGiftCommand>(UnheardReads::OfAwards(),
                                      [&kernel] { kernel.Get<AIDrawEventGiftHandler>().ShowAsRead(); });
+  // A comment spends the event's second coin, a donation diamonds; a free gift, which the panel reads again itself.
+  unheard.EntityUnread("live_gift");
+  unheard.Writes<AddNormalCommentCommand>({BalanceKey(CurrencyType::EventCoin2)});
+  unheard.Writes<AddDonateCommentCommand>({BalanceKey(CurrencyType::Diamond)});
+  unheard.WritesFrom<ClaimFreeGiftCommand>(
+      [](const ClaimFreeGiftPacket& request) { return UnheardKeys{"live_gift/" + std::to_string(request.RewardID)}; });
 }
 
 }  // namespace zandrel

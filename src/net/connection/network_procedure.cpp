@@ -199,9 +199,10 @@ void NetworkingModule(Kernel& kernel) {
     lanes.OnBlockingRequestAnswered = {presenter, &NetworkConnectionPresenter::OnRequestAnswered};
     lanes.OnRequestFailed = {presenter, &NetworkConnectionPresenter::ShowConnectionError};
     // A scene without the toast, as a test's, tells nothing more than its caller does.
-    lanes.OnWriteHeldBack = [&kernel] {
+    lanes.OnWriteHeldBack = [&kernel](int secondsAtMost) {
       if (kernel.IsBound<PopUpMessagePresenter>()) {
-        kernel.Get<PopUpMessagePresenter>().PopUpMessageWithKey("WriteStillBeingChecked");
+        kernel.Get<PopUpMessagePresenter>().PopUpMessage(
+            kernel.Get<LocalizationTextDefineModel>().GetTextByKey("WriteStillBeingChecked", secondsAtMost));
       }
     };
   });

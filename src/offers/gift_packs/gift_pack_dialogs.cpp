@@ -20,7 +20,6 @@ REGISTER_VIEW(GiftPackProbabilityDetailView)
 
 namespace {
 
-constexpr const char* kCurrencyPayload = "Purchase EventGiftPack with diamond";
 constexpr float kTickSeconds = 1;
 
 bool IsCurrencyPayable(CurrencyType type) {
@@ -95,7 +94,7 @@ void GiftPackPurchaseHandler::PurchaseEvent(const EventGiftPackSchedule& schedul
       return PurchaseEventGiftPackPackage{.ScheduleID = scheduleId, .GiftPackID = id, .Payload = payload};
     };
     if (define.Payment.PaymentType != CurrencyType::USD)
-      return purchaseEvent_->Send(request(kCurrencyPayload), onAnswer);
+      return purchaseEvent_->Send(request(kGiftPackDiamondPayload), onAnswer);
     cash_->StartFlow<PurchaseEventGiftPackCommand>(
         CashData(define, texts_->GetData(define.ID).Title,
                  ResumePurchaseDefineModel::BuildEventGiftPackDefine(define.ID), scheduleId),

@@ -1,5 +1,8 @@
 #include "offers/gift_packs/gift_pack_module.h"
 
+#include "app/model/entity_keys.h"
+#include "app/platform/purchase_by_cash_observer.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/offers/gift_packs.h"
 #include "net/unheard_writes.h"
@@ -29,6 +32,27 @@ void GiftPackModule(Kernel& kernel) {
           UnheardReads::Of<GetDailyGiftPackInfoQueueCommand, GetRecommendPackInfoQueueCommand,
                            GetEventGiftPackPurchaseInfoQueueCommand>() +
           UnheardReads::OfAwards());
+  // Each list of packs as the page shows it, with what each sold; a pack paid with vouchers or diamonds spends them.
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.EntityOfModel<GetDailyGiftPackInfoProtocolModel, GetDailyGiftPackInfoQueueCommand>("daily_gift_pack");
+  unheard.EntityOfModel<GetRecommendPackInfoProtocolModel, GetRecommendPackInfoQueueCommand>("recommend_pack");
+  unheard.EntityOfModel<GetEventGiftPackPurchaseInfoProtocolModel, GetEventGiftPackPurchaseInfoQueueCommand>(
+      "event_pack");
+  const auto withPayment = [](UnheardKeys keys, const std::string& payload) {
+    if (payload == kVoucherPayload) keys.push_back(BalanceKey(CurrencyType::Voucher));
+    if (payload == kGiftPackDiamondPayload) keys.push_back(BalanceKey(CurrencyType::Diamond));
+    return keys;
+  };
+  unheard.Writes<RefreshDailyGiftCommand>({"daily_gift_pack"});
+  unheard.WritesFrom<PurchaseDailyGiftPackCommand>([withPayment](const PurchaseDailyGiftPackPackage& request) {
+    return withPayment({"daily_gift_pack"}, request.Payload);
+  });
+  unheard.WritesFrom<PurchaseRecommendPackCommand>([withPayment](const PurchaseRecommendPackPackage& request) {
+    return withPayment({"recommend_pack"}, request.Payload);
+  });
+  unheard.WritesFrom<PurchaseEventGiftPackCommand>([withPayment](const PurchaseEventGiftPackPackage& request) {
+    return withPayment({"event_pack"}, request.Payload);
+  });
 }
 
 }  // namespace zandrel

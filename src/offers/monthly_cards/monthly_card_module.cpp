@@ -1,5 +1,7 @@
 #include "offers/monthly_cards/monthly_card_module.h"
 
+#include "app/model/entity_keys.h"
+#include "app/platform/purchase_by_cash_observer.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/offers/monthly_cards.h"
 #include "net/unheard_writes.h"
@@ -16,6 +18,14 @@ void MonthlyCardModule(Kernel& kernel) {
 
   kernel.Get<UnheardWrites>().Name<PurchaseMonthlyCardCommand>(UnheardReads::Of<GetMonthlyCardStatesQueueCommand>() +
                                                                UnheardReads::OfAwards());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // The cards held, as their states tell; paid in vouchers, a card spends them.
+  unheard.EntityOfModel<GetMonthlyCardStatesProtocolModel, GetMonthlyCardStatesQueueCommand>("monthly_cards");
+  unheard.WritesFrom<PurchaseMonthlyCardCommand>([](const PurchaseMonthlyCardPackage& request) {
+    UnheardKeys keys{"monthly_cards"};
+    if (request.Payload == kVoucherPayload) keys.push_back(BalanceKey(CurrencyType::Voucher));
+    return keys;
+  });
 }
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/offers/top_up.h"
 #include "net/unheard_writes.h"
@@ -26,6 +27,15 @@ void TopUpsModule(Kernel& kernel) {
   // What was paid in money counts towards the top-up's bonus, which its lobby button reads again.
   unheard.ShowAfterRead<GetPlayerCurrencyQueueCommand>(
       [&kernel] { kernel.Get<ChargeCashFacade>().RefreshLobbyButton(); });
+  // The tier claimed of the top-ups, and the first purchase's reward, whose button reads itself again.
+  unheard.Entity(
+      "charge_cash",
+      [&kernel](std::string_view) { return ToJson(kernel.Get<ChargeCashInfoProtocolModel>().GetClaimMailIndex()); },
+      UnheardReads::Of<GetChargeCashInfoQueueCommand>());
+  unheard.Writes<ClaimChargeCashMailCommand>({"charge_cash"});
+  unheard.EntityUnread("first_purchase");
+  unheard.WritesFrom<ClaimFirstPurchaseRewardCommand>(
+      [](const SlotRequest& request) { return UnheardKeys{"first_purchase/" + std::to_string(request.SlotID)}; });
 }
 
 }  // namespace zandrel

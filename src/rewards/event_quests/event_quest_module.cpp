@@ -2,6 +2,7 @@
 
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
+#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/rewards/event_quests.h"
 #include "net/unheard_writes.h"
@@ -25,6 +26,13 @@ void EventQuestModule(Kernel& kernel) {
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
   unheard.Name<SignUpPeriodEventQuestCommand>(UnheardReads(),
                                               [&kernel] { kernel.Get<EventQuestFacade>().ShowAsRead(); });
+  // The event's quests, which its panel reads again itself: a quest of a day, the progress awards, the sign-up.
+  unheard.EntityUnread("event_quest");
+  unheard.WritesFrom<ClaimEventQuestAwardCommand>([](const ClaimEventQuestAwardRequestPackage& request) {
+    return UnheardKeys{Format("event_quest/{0}/{1}/{2}", request.EventID, request.Day, request.QuestID)};
+  });
+  unheard.Writes<ClaimEventQuestProgressAwardCommand>({"event_quest/progress"});
+  unheard.Writes<SignUpPeriodEventQuestCommand>({"event_quest/sign_up"});
 }
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/rewards/gifts.h"
 #include "net/unheard_writes.h"
@@ -19,6 +20,16 @@ void ServerGiftModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<ClaimGiftCommand>(UnheardReads::Of<GetGiftBoxInfoQueueCommand>() + UnheardReads::OfAwards());
   unheard.ShowAfterRead<GetGiftBoxInfoQueueCommand>([&kernel] { kernel.Get<ServerGiftFacade>().ShowAsRead(); });
+  // A gift in the box, by its code.
+  unheard.Entity(
+      "gift",
+      [&kernel](std::string_view code) {
+        const std::vector<GiftInfo>& gifts = kernel.Get<GetGiftBoxInfoProtocolModel>().GetInfo();
+        return ToJson(std::ranges::any_of(gifts, [code](const GiftInfo& gift) { return gift.AuthCode == code; }));
+      },
+      UnheardReads::Of<GetGiftBoxInfoQueueCommand>());
+  unheard.WritesFrom<ClaimGiftCommand>(
+      [](const ClaimGiftPackage& request) { return UnheardKeys{"gift/" + request.AuthCode}; });
 }
 
 }  // namespace zandrel

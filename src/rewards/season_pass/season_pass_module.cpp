@@ -1,6 +1,9 @@
 #include "rewards/season_pass/season_pass_module.h"
 
+#include "app/model/entity_keys.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
+#include "framework/text/format.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/rewards/season_pass.h"
 #include "net/unheard_writes.h"
@@ -35,6 +38,25 @@ void SeasonPassModule(Kernel& kernel) {
   unheard.Name<PurchasePassTicketCommand, PurchasePassLevelCommand, ClaimPassAwardCommand, ClaimPremiumPassAwardCommand,
                ClaimSeasonPassOverflowCurrencyCommand>(UnheardReads::Of<GetSeasonPassInfoQueueCommand>() +
                                                        UnheardReads::OfAwards());
+  // The pass's level, its ticket's tier, each track's next slot to claim, and what overflowed, as the panel shows them.
+  const auto info = [&kernel]() -> const SeasonPassInfo& {
+    return kernel.Get<GetSeasonPassInfoProtocolModel>().GetPackage();
+  };
+  const auto entity = [&](std::string family, std::function<std::string(const SeasonPassInfo&)> valueOf) {
+    unheard.Entity(
+        std::move(family), [info, valueOf](std::string_view) { return valueOf(info()); },
+        UnheardReads::Of<GetSeasonPassInfoQueueCommand>());
+  };
+  entity("pass_level", [](const SeasonPassInfo& pass) { return Format("{0}/{1}", pass.Level, pass.CurrentEXP); });
+  entity("pass_ticket", [](const SeasonPassInfo& pass) { return std::to_string(pass.TicketLevel); });
+  entity("pass_slot", [](const SeasonPassInfo& pass) {
+    return Format("{0}/{1}/{2}", pass.ClaimNormalSlot, pass.ClaimTicketSlot, pass.PremiumAwardSlot);
+  });
+  entity("pass_overflow", [](const SeasonPassInfo& pass) { return ToJson(pass.CurrentCollectCurrency); });
+  unheard.Writes<PurchasePassTicketCommand>({"pass_ticket"});
+  unheard.Writes<PurchasePassLevelCommand>({"pass_level", BalanceKey(CurrencyType::Diamond)});
+  unheard.Writes<ClaimPassAwardCommand, ClaimPremiumPassAwardCommand>({"pass_slot"});
+  unheard.Writes<ClaimSeasonPassOverflowCurrencyCommand>({"pass_overflow"});
   unheard.ShowAfterRead<GetSeasonPassInfoQueueCommand>([&kernel] { kernel.Get<SeasonPassFacade>().ShowAsRead(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "chat/model/emoticons.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/social/emoticons.h"
 #include "net/unheard_writes.h"
@@ -19,6 +20,12 @@ void EmoticonBagModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<SwapEmoticonCommand>(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
   unheard.AddAwardReads(UnheardReads::Of<GetEmoticonInfoQueueCommand>());
+  // The emoticons owned, and which is in each slot.
+  unheard.Entity(
+      "emoticons",
+      [&kernel](std::string_view) { return ToJson(kernel.Get<GetEmoticonInfoProtocolModel>().GetAllEmoticons()); },
+      UnheardReads::Of<GetEmoticonInfoQueueCommand>());
+  unheard.Writes<SwapEmoticonCommand>({"emoticons"});
   unheard.ShowAfterRead<GetEmoticonInfoQueueCommand>([&kernel] { kernel.Get<EmoticonBagFacade>().ShowAsRead(); });
 }
 

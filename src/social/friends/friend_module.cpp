@@ -2,6 +2,7 @@
 
 #include "app/model/account_steps.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/social/friends.h"
@@ -14,7 +15,9 @@
 #include "social/friends/invite_player_views.h"
 #include "social/identity/player_identity_facade.h"
 #include "social/model/friend_steps.h"
+#include "social/model/friends.h"
 #include "social/model/invite_player_steps.h"
+#include "social/model/invite_players.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -55,6 +58,33 @@ void FriendPanelModule(Kernel& kernel) {
                ClaimInvitePlayerArenaAwardCommand>(UnheardReads::Of<GetInvitePlayerInfoQueueCommand>() +
                                                    UnheardReads::OfAwards());
   unheard.ShowAfterRead<GetInvitePlayerInfoQueueCommand>([&kernel] { kernel.Get<InvitePlayerFacade>().ShowAsRead(); });
+  // The requests, which their screens read again themselves; the list of friends, from which one removal at a time
+  // goes; the invitation to a battle; what of the invitations' awards is claimed.
+  unheard.EntityUnread("friend_requests");
+  unheard.Writes<SendFriendAllowRequestCommand, AcceptFriendAllowRequestCommand, RejectFriendAllowRequestCommand,
+                 RejectAllFriendAllowRequestCommand>({"friend_requests"});
+  unheard.Entity(
+      "friends",
+      [&kernel](std::string_view) {
+        std::string codes;
+        for (const FriendInfo& friendInfo : kernel.Get<GetFriendListProtocolModel>().GetFriendList()) {
+          codes += friendInfo.FriendCode + " ";
+        }
+        return codes;
+      },
+      UnheardReads::Of<GetFriendListQueueCommand>());
+  unheard.Writes<DeleteFriendCommand>({"friends"});
+  unheard.Entity(
+      "battle_invitation",
+      [&kernel](std::string_view) {
+        const GetFriendBattleInvitationProtocolModel& invitation = kernel.Get<GetFriendBattleInvitationProtocolModel>();
+        return invitation.IsInvited() ? invitation.FriendCode() + "/" + std::to_string(invitation.GetRoomId()) : "";
+      },
+      UnheardReads::Of<GetFriendBattleInvitationQueueCommand>());
+  unheard.Writes<InviteFriendBattleCommand, CancelFriendBattleInvitationCommand>({"battle_invitation"});
+  unheard.EntityOfModel<InvitePlayerInfoLocalModel, GetInvitePlayerInfoQueueCommand>("invitations");
+  unheard.Writes<EnterInvitePlayerCommand, ClaimInvitePlayerDailyAwardCommand, ClaimInvitePlayerCountAwardCommand,
+                 ClaimInvitePlayerArenaAwardCommand>({"invitations"});
 }
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 #include "app/model/account_steps.h"
 #include "app/model/lobby_parts.h"
 #include "framework/inject/kernel.h"
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/guild/war.h"
 #include "net/unheard_writes.h"
@@ -200,6 +201,16 @@ void GuildWarModule(Kernel& kernel) {
   // A result panel open on a result that the server holds no more, uploaded or fought again, ends.
   unheard.ShowAfterRead<GetStrongholdBattleResultQueueCommand>(
       [&kernel] { kernel.Get<GuildWarResultFacade>().ShowAsRead(); });
+  // The result that the server holds.
+  unheard.Entity(
+      "war_result",
+      [&kernel](std::string_view) {
+        const GetStrongholdBattleResultLocalModel& held = kernel.Get<GetStrongholdBattleResultLocalModel>();
+        return ToJson(held.CheckHasUnDisplayResult()) + "/" + ToJson(held.GetBattleResult());
+      },
+      UnheardReads::Of<GetStrongholdBattleResultQueueCommand>());
+  unheard.Writes<UploadStrongholdBattleResultCommand, ReJoinStrongholdBattleCommand,
+                 DeleteErrorStrongholdBattleResultCommand>({"war_result"});
 }
 
 }  // namespace zandrel

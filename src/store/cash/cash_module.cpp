@@ -1,5 +1,6 @@
 #include "store/cash/cash_module.h"
 
+#include "framework/records/json.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/store/cash.h"
 #include "net/unheard_writes.h"
@@ -18,6 +19,12 @@ void CashModule(Kernel& kernel) {
   // A paid purchase delivered.
   kernel.Get<UnheardWrites>().Name<ResumePurchaseCommand>(UnheardReads::OfAwards());
   kernel.Get<UnheardWrites>().NameDoneOnce<ResumePurchaseCommand>();
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // A paid purchase, by what was bought, which no read of the game's shows.
+  unheard.EntityUnread("resumed_purchase");
+  unheard.WritesFrom<ResumePurchaseCommand>([](const ResumePurchasePackage& request) {
+    return UnheardKeys{"resumed_purchase/" + ToJson(request.PurchaseDefine)};
+  });
 }
 
 }  // namespace zandrel

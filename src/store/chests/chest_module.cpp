@@ -1,6 +1,11 @@
 #include "store/chests/chest_module.h"
 
+#include <algorithm>
+
+#include "app/model/entity_keys.h"
 #include "framework/inject/kernel.h"
+#include "framework/text/format.h"
+#include "framework/text/strings.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/store/chest_slots.h"
 #include "net/protocols/store/chest_store.h"
@@ -16,6 +21,7 @@
 #include "store/chests/mini_chest_info.h"
 #include "store/chests/specific_hero_chest.h"
 #include "store/chests/specific_hero_chest_facade.h"
+#include "store/model/store_goods.h"
 #include "ui/lobby_canvases.h"
 
 namespace zandrel {
@@ -36,9 +42,24 @@ void ChestModule(Kernel& kernel) {
       UnheardReads::OfAwards());
   unheard.ShowAfterRead(UnheardReads::Of<GetChestSlotInfoQueueCommand, GetChestAcceleratorDateQueueCommand>(),
                         [&kernel] { kernel.Get<ChestFacade>().RefreshAllChestSlotDirectly(); });
-  // A slot's seconds left count down between any two reads: what a write did shows in the rest.
-  unheard.ForgetInAnswers<GetChestSlotInfoCommand>([](GetChestSlotInfoResultPackage& answer) {
-    for (ChestSlotsInfo& slot : answer.ChestSlots) slot.RemainSeconds = 0;
+  // A slot, by what it holds and whether it is started or queued: not by its lock or the seconds left, which its time
+  // changes of itself.
+  unheard.Entity(
+      "chest_slot",
+      [&kernel](std::string_view id) {
+        const std::vector<ChestSlotsInfo>& slots = kernel.Get<GetChestSlotInfoModel>().GetChestSlotsList();
+        const auto slot = std::ranges::find(slots, TryParseInt(id).value_or(-1), &ChestSlotsInfo::SlotID);
+        return slot == slots.end() ? std::string()
+                                   : Format("{0}/{1}/{2}/{3}", slot->ChestDefine.ChestID, slot->ChestDefine.ArenaRank,
+                                            slot->Open, slot->IsReservation);
+      },
+      UnheardReads::Of<GetChestSlotInfoQueueCommand>());
+  unheard.WritesFromEach<OpenChestCommand, ReserveChestCommand, ClaimChestWithAdCommand>(
+      [](const SlotRequest& request) { return UnheardKeys{"chest_slot/" + std::to_string(request.SlotID)}; });
+  unheard.WritesFrom<ClaimChestCommand>([](const ClaimChestPackage& request) {
+    UnheardKeys keys{"chest_slot/" + std::to_string(request.SlotID)};
+    if (request.OpenLockedChest) keys.push_back(BalanceKey(CurrencyType::Diamond));
+    return keys;
   });
 }
 
@@ -47,7 +68,16 @@ void SpecificHeroChestModule(Kernel& kernel) {
   kernel.Bind<SpecificHeroChestInfoDialogPresenter>();
   BindToLazyViewFactory<SpecificHeroChestInfoDialogView, ChestDialogCanvasAttr>(kernel, "store/specific_hero_chest");
   // Its prices stand on the balances, which the bar shows.
-  kernel.Get<UnheardWrites>().Name<PurchaseSpecificHeroChestCommand>(UnheardReads::OfAwards());
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  unheard.Name<PurchaseSpecificHeroChestCommand>(UnheardReads::OfAwards());
+  unheard.WritesFrom<PurchaseSpecificHeroChestCommand>([&kernel](const PurchaseSpecificHeroChestPackage& request) {
+    const auto& chests = kernel.Get<GetSpecificHeroChestStoreProtocolModel>().GetPackage().Defines;
+    const auto chest = std::ranges::find(chests, request.ChestID,
+                                         [](const SpecificChestItemDefine& item) { return item.ChestDefine.ChestID; });
+    // A hero chest is paid for in a balance of the player's.
+    return UnheardKeys{
+        BalanceKey(chest == chests.end() ? CurrencyType::Diamond : chest->ChestDefine.Payment.PaymentType)};
+  });
 }
 
 }  // namespace zandrel

@@ -35,6 +35,18 @@ void CoolingStoreModule(Kernel& kernel) {
       .Name<PurchaseGuildStoreItemCommand, PurchaseEventStoreItemCommand, PurchaseCountryEventStoreItemCommand,
             PurchaseContestBattleStoreItemCommand>(
           UnheardReads::OfAwards(), [&kernel] { kernel.Get<CoolingStorePurchaseItemHandler>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // A slot of each store, which its panel reads again itself.
+  unheard.EntityUnread("cooling_store");
+  const auto slotOf = [](std::string_view store) {
+    return [store](const SlotRequest& request) {
+      return UnheardKeys{"cooling_store/" + std::string(store) + "/" + std::to_string(request.SlotID)};
+    };
+  };
+  unheard.WritesFrom<PurchaseGuildStoreItemCommand>(slotOf("guild"));
+  unheard.WritesFrom<PurchaseEventStoreItemCommand>(slotOf("event"));
+  unheard.WritesFrom<PurchaseCountryEventStoreItemCommand>(slotOf("country_event"));
+  unheard.WritesFrom<PurchaseContestBattleStoreItemCommand>(slotOf("contest"));
 }
 
 }  // namespace zandrel

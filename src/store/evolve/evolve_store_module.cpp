@@ -1,6 +1,7 @@
 #include "store/evolve/evolve_store_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "framework/view/view_bindings.h"
 #include "heroes/model/player_heroes.h"
 #include "net/protocols/store/evolve_store.h"
@@ -29,6 +30,16 @@ void EvolveStoreModule(Kernel& kernel) {
   kernel.Get<UnheardWrites>()
       .Name<ManualRefreshEvolveStoreCommand, PurchaseEvolveStoreItemCommand, SellEvolveStoreItemCommand>(
           UnheardReads::OfAwards(), [&kernel] { kernel.Get<EvolveStoreHandler>().ShowAsRead(); });
+  UnheardWrites& unheard = kernel.Get<UnheardWrites>();
+  // A slot of the store, which its panel reads again itself; a refresh not paid by an advert costs diamonds.
+  unheard.EntityUnread("evolve_store");
+  unheard.WritesFromEach<PurchaseEvolveStoreItemCommand, SellEvolveStoreItemCommand>(
+      [](const SlotRequest& request) { return UnheardKeys{"evolve_store/" + std::to_string(request.SlotID)}; });
+  unheard.WritesFrom<ManualRefreshEvolveStoreCommand>([](const ManualRefreshEvolveStorePackage& request) {
+    UnheardKeys keys{"evolve_store"};
+    if (!request.RefreshByAD) keys.push_back(BalanceKey(CurrencyType::Diamond));
+    return keys;
+  });
 }
 
 }  // namespace zandrel

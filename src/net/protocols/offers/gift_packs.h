@@ -161,6 +161,8 @@ using GetEventGiftPackPurchaseInfoCommand =
     Command<"GetEventGiftPackPurchaseInfo", Server::App, GetEventGiftPackPurchaseInfoPackage,
             GetEventGiftPackPurchaseInfoResultPackage>;
 
+// The payload of an event pack paid in diamonds, in place of the platform store's receipt.
+inline constexpr const char* kGiftPackDiamondPayload = "Purchase EventGiftPack with diamond";
 struct PurchaseEventGiftPackPackage {
   std::string PlayerID;
   int ScheduleID = 0;

@@ -1,6 +1,7 @@
 #include "social/guild/page/guild_module.h"
 
 #include "app/model/account_steps.h"
+#include "app/model/entity_keys.h"
 #include "framework/inject/kernel.h"
 #include "framework/view/view_bindings.h"
 #include "net/protocols/guild/benefits.h"
@@ -67,6 +68,19 @@ void GuildModule(Kernel& kernel) {
   unheard.Name<ClaimGuildDailyLoginAwardCommand, ClaimGuildConsecutiveLoginAwardCommand>(
       UnheardReads::OfAwards(), [&kernel] { kernel.Get<GuildLoginFacade>().ShowAsRead(); });
   unheard.NameUnseen<SendGuildMessageCommand>("the chat's next poll shows the message if the server took it");
+  // The guild's page reads again itself what these change: the player's membership, the applications, the guild's
+  // settings and members, and its login awards.
+  for (const char* family : {"guild_membership", "guild_applications", "guild_settings", "guild_login"}) {
+    unheard.EntityUnread(family);
+  }
+  unheard.Writes<LeaveGuildCommand, ApplyForJoinGuildCommand>({"guild_membership"});
+  unheard.Writes<CreateGuildCommand>({"guild_membership", BalanceKey(CurrencyType::Credit)});
+  unheard.Writes<AcceptJoinGuildApplicationCommand, RejectJoinGuildApplicationCommand,
+                 RejectAllJoinGuildApplicationCommand>({"guild_applications"});
+  unheard.Writes<ModifyGuildIdentityCommand>({"guild_settings/identity"});
+  unheard.Writes<KickGuildMemberCommand, ModifyMemberRoleCommand>({"guild_settings/members"});
+  unheard.Writes<SetGuildBulletinCommand>({"guild_settings/bulletin"});
+  unheard.Writes<ClaimGuildDailyLoginAwardCommand, ClaimGuildConsecutiveLoginAwardCommand>({"guild_login"});
 }
 
 }  // namespace zandrel
