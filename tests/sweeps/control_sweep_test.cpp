@@ -741,6 +741,23 @@ std::vector<std::string> UnnamedOrStale(const std::vector<std::string>& faults, 
   return left;
 }
 
+// A row of the table lets its fault through, word for word, and no other at its control: a fault that names another
+// difference there, or the same one told otherwise, is left unnamed.
+TEST(StaleAfterALostAnswer, LetsThroughItsFaultWordForWordAndNoOtherAtItsControl) {
+  for (const StaleAfterALostAnswer& entry : kStaleAfterALostAnswer) {
+    const auto at = [&](const std::string& fault) {
+      return fmt::format("{} ({}), {}: {}", entry.Screen, entry.State, entry.Control, fault);
+    };
+    const std::string other =
+        StaleFault(Unheard::Late, "ClaimQuestTask", "shows \"1\" at bar/diamond, where a fresh start shows \"2\"");
+    const std::vector<std::string> left =
+        UnnamedOrStale({at(entry.Fault), at(other), at(entry.Fault + ", and more")}, {});
+    EXPECT_THAT(left, testing::Not(testing::Contains(at(entry.Fault))));
+    EXPECT_THAT(left, testing::Contains(at(other)));
+    EXPECT_THAT(left, testing::Contains(at(entry.Fault + ", and more")));
+  }
+}
+
 bool Names(const NotReached& entry, const SweepRecord::Unreached& control) {
   const std::string_view path = control.Control;
   const std::string_view name = entry.Control;
