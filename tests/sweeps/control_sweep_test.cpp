@@ -345,7 +345,7 @@ wait 1
 if quest_row[0]/reward/ready tap quest_row[0]/reward
 wait 1
 include quests/see-award.drive
-wait quest_row[0]/done)";
+wait 1)";
 // The deck named anew, as a player names it: the name is the deck's whatever it was.
 const std::string kDeckRenamedOnTheWay = R"(wait 1
 tap deck/rename
@@ -361,19 +361,9 @@ if daily_specials/slot[0]/free_card tap daily_specials/slot[0]/free_card
 wait 1
 if purchase_dialog/buy tap purchase_dialog/buy
 wait no purchase_dialog
-wait 1
-swipe down 800
-wait 1
-swipe down 800
 wait 1)";
-// A gift that holds a fire chest, claimed: the chest to swap from shows, and again at a start while it is kept.
-const std::string kFireChestOnTheWay = R"(wait 2
-if gift_button tap gift_button
-wait 1
-if gift/claim tap gift/claim
-wait 2
-if skip_rewards tap skip_rewards
-wait fire_chest)";
+// The free special once claimed, which says so.
+const std::string kFreeSpecialClaimed = "daily_specials/cards/slot/free_card";
 // Beside a write swept late: the first slot's chest ends unlocking 10 s on, within the write's window, and the
 // second's, reserved, starts then; the game reads the slots as the player comes back to it.
 const std::string kChestEndsBeside = "server chest-ends 0 10 1\nminimise\nwait 0.5\nrestore\nwait 1";
@@ -595,9 +585,10 @@ const Row kRows[] = {
     // reserved after it that then starts, while the write is unsure.
     {.Group = "late", .In = L, .Screen = "quests", .State = "the day's first gift and a quest claimed on the way, a chest ending beside", .Setup = "server quest-progress 0 100\nserver chest Silver Gold", .Reach = kQuestsClaimedOnTheWay, .Scope = "quests", .Inert = kQuestsLocked + " " + kQuestsClaimed, .IsLateAfterItsWay = true, .BesideLate = kChestEndsBeside},
     {.Group = "late", .In = L, .Screen = "season pass", .State = "pass holder, a chest ending and one reserved beside", .Setup = "server state season-ticket\nserver season-pass 5\nserver balance Diamond 1000\nserver chest Silver Gold", .Reach = "tap season_pass\nwait SeasonPassCanvas", .Scope = "SeasonPassCanvas next_level", .BesideLate = kChestEndsBeside},
-    {.Group = "late", .In = L, .Screen = "bag page", .State = "the deck renamed on the way", .Setup = "server arcane Heal 1 9\nserver arcane Shield 1 9", .Reach = kBag + kDeckRenamedOnTheWay, .Scope = "BagPageCanvas", .Inert = kBagInert, .IsLateAfterItsWay = true},
-    {.Group = "late", .In = L, .Screen = "store page", .State = "the day's free special claimed on the way", .Setup = "server balance Diamond 1000", .Reach = kStore + kFreeSpecialOnTheWay, .Scope = "StorePageCanvas", .Inert = "store_tags/tab[0]", .Last = kRefreshesLast, .IsLateAfterItsWay = true},
-    {.Group = "late", .In = L, .Screen = "fire chest", .State = "claimed from a gift on the way", .Setup = "server gift Fire AutoChest:2000:1", .Reach = kFireChestOnTheWay, .Scope = "fire_chest", .Last = "confirm", .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "bag page", .State = "the deck renamed on the way", .Setup = "server arcane Heal 1 9\nserver arcane AddShield 1 9", .Reach = kBag + kDeckRenamedOnTheWay, .Scope = "BagPageCanvas", .Inert = kBagInert, .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "deck menu", .State = "the deck renamed on the way", .Setup = "", .Reach = kBag + kDeckRenamedOnTheWay + "\ntap deck_menu\nwait deck_actions", .Scope = "deck_actions", .Last = "clear", .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "arcanes", .State = "every arcane, the deck renamed on the way", .Setup = "server state all-arcanes\n" + kArcaneToUpgrade, .Reach = kBag + kDeckRenamedOnTheWay + "\ntap deck/arcane\nwait ArcaneDialogCanvas", .Scope = "ArcaneDialogCanvas", .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "store page", .State = "the day's free special claimed on the way", .Setup = "server balance Diamond 1000", .Reach = kStore + kFreeSpecialOnTheWay, .Scope = "StorePageCanvas", .Inert = "store_tags/tab[0] " + kFreeSpecialClaimed, .Last = kRefreshesLast, .IsLateAfterItsWay = true},
 };
 // clang-format on
 

@@ -98,9 +98,10 @@ constexpr const char* kBeforeLost = "before-lost";
 constexpr const char* kAfterLost = "after-lost";
 // What the server held once a screen's setup was done, before its way wrote anything.
 constexpr const char* kAfterSetup = "after-setup";
-// The lobby's pages that show what a write may change, each shown by its tab of the lower bar: the store, the bag and
-// the lobby's own; the guild's and the challenges' show nothing that a write names.
-constexpr int kLobbyPages = 3;
+// The lobby's pages that show what a write may change, by their tabs of the lower bar, in the order looked at: the bag,
+// the store and the lobby's own, from which the ways to the screens start; the guild's and the challenges' show nothing
+// that a write names.
+constexpr int kLobbyPages[] = {1, 0, 2};
 // How long the game may take to tell of a call whose connection was cut: it heard at once. And how long after the
 // panel it may take to show what the server holds: a write that went unheard is done by then or never, and is read
 // again by then at the latest.
@@ -3785,6 +3786,19 @@ void ControlWalker::CheckLate_(const Key& control, const std::string& name, cons
         const Object* widget = Find_(control);
         if (!widget || !IsShown(*widget) || !TakeAWayOut_({}, false)) break;
       }
+      // A player who looks at the lobby's pages meanwhile, once the server has done the write, and comes back: a page
+      // changed while a write is unsure reads again what it shows, so that a page drawn then shows it once sure.
+      if (screen_.ArePagesHeldAfterLate && !Pages_().empty()) {
+        try {
+          Reach_();
+        } catch (const GameKilled&) {
+          throw;
+        } catch (const DriverError& error) {
+          // Where the way no longer leads there, as to a chest that the write claimed, as a fresh start takes it.
+          fmt::print("  {}: once {} was done late, the way leads back to it no more: {}\n", name, call, error.what());
+        }
+        Settle_(Take_(), restless);
+      }
       // Once the game has read again since the server did the write, as it does while a write is unsure, the screen
       // shows what the server holds.
       const double sure = (doneAt - SystemClock::Monotonic()).TotalSeconds() + kLostSettling;
@@ -3870,7 +3884,7 @@ std::vector<ControlWalker::Page> ControlWalker::Pages_() {
     if (!TakeAWayOut_({})) break;
   }
   std::vector<Page> pages;
-  for (int tab = 0; tab < kLobbyPages; ++tab) {
+  for (const int tab : kLobbyPages) {
     const std::string path = fmt::format("lower_bar/tab[{}]", tab);
     const std::optional<Vec2> point = AimAt(path).Point;
     if (!point) break;
@@ -3885,6 +3899,7 @@ std::vector<ControlWalker::Page> ControlWalker::Pages_() {
     page.Restless.insert(meanwhile.Gone.begin(), meanwhile.Gone.end());
     pages.push_back(std::move(page));
   }
+  fmt::print("  looked at the pages of {} tabs of the lower bar\n", pages.size());
   return pages;
 }
 
