@@ -3786,30 +3786,34 @@ void ControlWalker::CheckLate_(const Key& control, const std::string& name, cons
         const Object* widget = Find_(control);
         if (!widget || !IsShown(*widget) || !TakeAWayOut_({}, false)) break;
       }
-      // A player who looks at the lobby's pages meanwhile, once the server has done the write, and comes back: a page
-      // changed while a write is unsure reads again what it shows, so that a page drawn then shows it once sure.
-      if (screen_.ArePagesHeldAfterLate && !Pages_().empty()) {
+      // The lobby's pages as a player looks at them and comes back, where the way still leads back to the screen, as
+      // it no longer does to a chest that the write claimed.
+      const auto pagesAndBack = [&] {
+        std::vector<Page> pages = screen_.ArePagesHeldAfterLate ? Pages_() : std::vector<Page>{};
+        if (pages.empty()) return pages;
         try {
           Reach_();
         } catch (const GameKilled&) {
           throw;
         } catch (const DriverError& error) {
-          // Where the way no longer leads there, as to a chest that the write claimed, as a fresh start takes it.
           fmt::print("  {}: once {} was done late, the way leads back to it no more: {}\n", name, call, error.what());
         }
         Settle_(Take_(), restless);
-      }
+        return pages;
+      };
+      // Looked at once the server has done the write, while the game is unsure of it: a page changed meanwhile reads
+      // again what it shows, so that a page drawn then shows it once sure.
+      pagesAndBack();
       // Once the game has read again since the server did the write, as it does while a write is unsure, the screen
-      // shows what the server holds.
+      // shows what the server holds, and so does each page of the lobby, whatever observes what the write changed, as
+      // the heroes' cards in the bag after a chest.
       const double sure = (doneAt - SystemClock::Monotonic()).TotalSeconds() + kLostSettling;
       driver_.Wait(std::max(sure, kSettling));
+      const std::vector<Page> pages = pagesAndBack();
       const Snapshot settling = Settle_(Take_(), restless);
       driver_.Wait(kSettling);
       const Held settled = Hold_(settling, Settle_(Take_(), restless), restless);
       Shot_(name + " sure");
-      // And so does every page of the lobby, whatever observes what the write changed, as the heroes' cards in the bag
-      // after a chest.
-      const std::vector<Page> pages = screen_.ArePagesHeldAfterLate ? Pages_() : std::vector<Page>{};
       try {
         ReachAgain_();
       } catch (const GameKilled&) {
@@ -3898,6 +3902,15 @@ std::vector<ControlWalker::Page> ControlWalker::Pages_() {
     page.Restless.insert(meanwhile.Shown.begin(), meanwhile.Shown.end());
     page.Restless.insert(meanwhile.Gone.begin(), meanwhile.Gone.end());
     pages.push_back(std::move(page));
+  }
+  // Back to the lobby's own page, with nothing over it, where the ways to the screens start.
+  for (int attempt = 0; attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
+    if (const std::optional<Vec2> lobby = AimAt("lower_bar/tab[2]").Point) {
+      driver_.PressAt(*lobby);
+      driver_.Wait(kSettling);
+    } else if (!TakeAWayOut_({})) {
+      break;
+    }
   }
   fmt::print("  looked at the pages of {} tabs of the lower bar\n", pages.size());
   return pages;
