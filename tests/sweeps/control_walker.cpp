@@ -126,6 +126,17 @@ bool IsPlayersWay(std::string_view steps) {
   });
 }
 
+// Whether a way to a screen can be taken again where the game stands, as a player comes back to the screen from the
+// lobby: it sets nothing of the server's, the phone's or the player's files, and starts nothing again.
+bool IsTakenAgainInPlace(std::string_view steps) {
+  constexpr std::string_view kSteps[] = {"server ", "restart", "kill",     "phone ",  "file ",         "folder ",
+                                         "link ",   "scene ",  "minimise", "restore", "include parts/"};
+  return std::ranges::none_of(SplitNonEmpty(steps, '\n'), [&](const std::string& line) {
+    const std::string_view step = std::string_view(line).substr(line.starts_with("if ") ? line.find(' ', 3) + 1 : 0);
+    return std::ranges::any_of(kSteps, [&](std::string_view each) { return step.starts_with(each); });
+  });
+}
+
 // The path of the shared dialog that a path lies at or under; empty if none.
 std::string SharedDialogOf(std::string_view path) {
   const std::string inner = fmt::format("/{}/", path);
@@ -3789,7 +3800,8 @@ void ControlWalker::CheckLate_(const Key& control, const std::string& name, cons
       // The lobby's pages as a player looks at them and comes back, where the way still leads back to the screen, as
       // it no longer does to a chest that the write claimed.
       const auto pagesAndBack = [&] {
-        std::vector<Page> pages = screen_.ArePagesHeldAfterLate ? Pages_() : std::vector<Page>{};
+        const bool isHeld = screen_.ArePagesHeldAfterLate && IsTakenAgainInPlace(screen_.Reach);
+        std::vector<Page> pages = isHeld ? Pages_() : std::vector<Page>{};
         if (pages.empty()) return pages;
         try {
           Reach_();

@@ -108,7 +108,8 @@ struct SweepScreen {
   // Steps played just before each write swept late, for what goes on beside it meanwhile, as a lobby chest that ends
   // unlocking within the write's window (`server chest-ends`) once the game has read the slots again.
   std::string_view BesideLate = "";
-  // Whether, once a write done late is sure, the lobby's pages are held to a fresh start's too, as the long form does.
+  // Whether, once a write done late is sure, the lobby's pages are held to a fresh start's too, as the long form does,
+  // where the way to the screen can be taken back to it in place: taps alone, no server's step nor a start again.
   bool ArePagesHeldAfterLate = false;
 };
 
