@@ -1,6 +1,7 @@
 #include "devserver/store/chest_slots.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "devserver/app/system_define.h"
 #include "devserver/app/wallet.h"
@@ -141,6 +142,21 @@ void GiveChests(Account& account, const Words& kinds) {
     PutChestInSlot(account, catalog.Chest(ParseEnum<ChestName>(kind), account.State<ArenaStanding>().Rank).Id);
 }
 
+// server chest-ends SLOT SECONDS [RESERVED]: the slot's chest counts down to an end that long from now, started if it
+// was not, as the game reads at its next look; RESERVED, another slot's chest, is reserved to start as it ends.
+void MoveUnlockEnd(Account& account, const Words& words) {
+  std::vector<ChestSlot>& slots = account.State<ChestSlots>().Slots;
+  ChestSlot& slot = At(slots, std::stoi(At(words, 0)));
+  if (slot.ChestID == 0) throw std::invalid_argument("chest-ends: the slot holds no chest");
+  slot.IsStarted = true;
+  slot.IsReserved = false;
+  slot.UnlockTime = account.Now().AddSeconds(std::stoi(At(words, 1)));
+  if (words.size() < 3) return;
+  ChestSlot& reserved = At(slots, std::stoi(At(words, 2)));
+  if (reserved.ChestID == 0) throw std::invalid_argument("chest-ends: the reserved slot holds no chest");
+  reserved = {.ChestID = reserved.ChestID, .IsReserved = true};
+}
+
 const Feature kChestSlots([](Routes& routes) {
   routes.On<GetChestSlotInfoCommand>(GetChestSlotInfo);
   routes.On<GetChestAcceleratorDateCommand>([](Account& account) {
@@ -152,6 +168,7 @@ const Feature kChestSlots([](Routes& routes) {
   routes.On<ClaimChestCommand>(ClaimChest);
   routes.On<ClaimChestWithAdCommand>(ClaimChestWithAd);
   routes.ScriptCommand("chest", GiveChests);
+  routes.ScriptCommand("chest-ends", MoveUnlockEnd);
 });
 
 }  // namespace

@@ -39,6 +39,10 @@ struct Row {
   bool ShowsNoControl = false;
   std::string Cyclers = "";
   std::string Picks = "";
+  // Of the late pass: the way writes, as a journey does, and each write swept late follows its writes; and what goes on
+  // beside it meanwhile. See SweepScreen.
+  bool IsLateAfterItsWay = false;
+  std::string BesideLate = "";
 };
 
 // The states that the rows share.
@@ -329,6 +333,41 @@ const std::string kWarBegun = WarBegun(0);
 // The next season's war, in the second area.
 const std::string kWarNextSeasonFought = kWarNextSeason + StrongholdsTaken(1);
 
+// The ways that write as the journeys do on theirs, each passing over what it wrote already, as a fresh start takes it.
+// The quests: the day's first gift and the first quest claimed.
+const std::string kQuestsClaimedOnTheWay = R"(tap right/quest_button
+wait quests
+wait 1
+if slots/reward_slot[0]/ready tap slots/reward_slot[0]
+wait 1
+if item_reward/continue tap item_reward/continue
+wait 1
+if quest_row[0]/reward/ready tap quest_row[0]/reward
+wait 1
+include quests/see-award.drive
+wait 1)";
+// The deck named anew, as a player names it: the name is the deck's whatever it was.
+const std::string kDeckRenamedOnTheWay = R"(wait 1
+tap deck/rename
+tap modify_name/name
+type "Vanguard"
+tap modify_name/confirm
+wait deck_name/"Vanguard"
+wait 1)";
+// The daily specials' free first slot, claimed.
+const std::string kFreeSpecialOnTheWay = R"(reveal daily_specials/slot[0]
+wait 1
+if daily_specials/slot[0]/free_card tap daily_specials/slot[0]/free_card
+wait 1
+if purchase_dialog/buy tap purchase_dialog/buy
+wait no purchase_dialog
+wait 1)";
+// The free special once claimed, which says so.
+const std::string kFreeSpecialClaimed = "daily_specials/cards/slot/free_card";
+// Beside a write swept late: the first slot's chest ends unlocking 10 s on, within the write's window, and the
+// second's, reserved, starts then; the game reads the slots as the player comes back to it.
+const std::string kChestEndsBeside = "server chest-ends 0 10 1\nminimise\nwait 0.5\nrestore\nwait 1";
+
 // The page that each tab of the game's strips names, wherever the strip shows: see SweepScreen::Tabs. The guild war's
 // boards of the group and of all guilds show one page, each by its own call; the arena's boards of the best players and
 // of the newcomers, each by its own request of one call. Where a strip's tabs show one widget with what one answer
@@ -541,6 +580,15 @@ const Row kRows[] = {
     {"events", L, "live stream", "over", kLive + "server live start 0 600\nserver live end", kLiveTipsSeen, "AIDrawEventCanvas"},
     {"events", L, "event quests", "running, a quest done", OnlyEvent("harvest") + "server event-quest-progress 301 1 2 999", EventPage("event_quests"), "event_quests", "days/tab[0]"},
     {"events", L, "event quests", "claims ended", OnlyEvent("harvest") + "server period-event 101 end", EventPage("event_quests"), "event_quests", "days/tab[0]"},
+    // Where the journeys stand as they write: each write swept late follows the way's own writes, whose answers the
+    // game heard and of which it has read nothing again, and some beside a lobby chest that ends unlocking, and one
+    // reserved after it that then starts, while the write is unsure.
+    {.Group = "late", .In = L, .Screen = "quests", .State = "the day's first gift and a quest claimed on the way, a chest ending beside", .Setup = "server quest-progress 0 100\nserver chest Silver Gold", .Reach = kQuestsClaimedOnTheWay, .Scope = "quests", .Inert = kQuestsLocked + " " + kQuestsClaimed, .IsLateAfterItsWay = true, .BesideLate = kChestEndsBeside},
+    {.Group = "late", .In = L, .Screen = "season pass", .State = "pass holder, a chest ending and one reserved beside", .Setup = "server state season-ticket\nserver season-pass 5\nserver balance Diamond 1000\nserver chest Silver Gold", .Reach = "tap season_pass\nwait SeasonPassCanvas", .Scope = "SeasonPassCanvas next_level", .BesideLate = kChestEndsBeside},
+    {.Group = "late", .In = L, .Screen = "bag page", .State = "the deck renamed on the way", .Setup = "server arcane Heal 1 9\nserver arcane AddShield 1 9", .Reach = kBag + kDeckRenamedOnTheWay, .Scope = "BagPageCanvas", .Inert = kBagInert, .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "deck menu", .State = "the deck renamed on the way", .Setup = "", .Reach = kBag + kDeckRenamedOnTheWay + "\ntap deck_menu\nwait deck_actions", .Scope = "deck_actions", .Last = "clear", .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "arcanes", .State = "every arcane, the deck renamed on the way", .Setup = "server state all-arcanes\n" + kArcaneToUpgrade, .Reach = kBag + kDeckRenamedOnTheWay + "\ntap deck/arcane\nwait ArcaneDialogCanvas", .Scope = "ArcaneDialogCanvas", .IsLateAfterItsWay = true},
+    {.Group = "late", .In = L, .Screen = "store page", .State = "the day's free special claimed on the way", .Setup = "server balance Diamond 1000", .Reach = kStore + kFreeSpecialOnTheWay, .Scope = "StorePageCanvas", .Inert = "store_tags/tab[0] " + kFreeSpecialClaimed, .Last = kRefreshesLast, .IsLateAfterItsWay = true},
 };
 // clang-format on
 
@@ -684,6 +732,23 @@ std::vector<std::string> UnnamedOrStale(const std::vector<std::string>& faults, 
   return left;
 }
 
+// A row of the table lets its fault through, word for word, and no other at its control: a fault that names another
+// difference there, or the same one told otherwise, is left unnamed.
+TEST(StaleAfterALostAnswer, LetsThroughItsFaultWordForWordAndNoOtherAtItsControl) {
+  for (const StaleAfterALostAnswer& entry : kStaleAfterALostAnswer) {
+    const auto at = [&](const std::string& fault) {
+      return fmt::format("{} ({}), {}: {}", entry.Screen, entry.State, entry.Control, fault);
+    };
+    const std::string other =
+        StaleFault(Unheard::Late, "ClaimQuestTask", "shows \"1\" at bar/diamond, where a fresh start shows \"2\"");
+    const std::vector<std::string> left =
+        UnnamedOrStale({at(entry.Fault), at(other), at(entry.Fault + ", and more")}, {});
+    EXPECT_THAT(left, testing::Not(testing::Contains(at(entry.Fault))));
+    EXPECT_THAT(left, testing::Contains(at(other)));
+    EXPECT_THAT(left, testing::Contains(at(entry.Fault + ", and more")));
+  }
+}
+
 bool Names(const NotReached& entry, const SweepRecord::Unreached& control) {
   const std::string_view path = control.Control;
   const std::string_view name = entry.Control;
@@ -696,7 +761,11 @@ std::string ShotsFolder() {
   return (std::filesystem::path(ContentFolder()).parent_path() / "shots" / "sweep").string();
 }
 
-const std::vector<std::string> kGroups = {"lobby", "pages", "store", "panels", "menu", "guild", "war", "events"};
+const std::vector<std::string> kGroups = {"lobby", "pages", "store",  "panels", "menu",
+                                          "guild", "war",   "events", "late"};
+// The group whose rows stand where the journeys stand, as they write: their screens are the other rows', whose
+// controls those reach.
+constexpr std::string_view kWhereTheJourneysStand = "late";
 // Before the processes that run the groups side by side part: what a group of this run wrote is no older.
 const auto kRunStart = std::filesystem::file_time_type::clock::now();
 
@@ -779,7 +848,12 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
                        .Tabs = kTabPages,
                        .Cyclers = row.Cyclers,
                        .Picks = row.Picks,
-                       .ShowsNoControl = row.ShowsNoControl};
+                       .ShowsNoControl = row.ShowsNoControl,
+                       .IsLateAfterItsWay = row.IsLateAfterItsWay,
+                       .BesideLate = row.BesideLate,
+                       .ArePagesHeldAfterLate = isLong};
+    // Where the way writes, its writes are swept late alone: lost, a fresh start would take the way again after them.
+    if (row.IsLateAfterItsWay) screen.UnheardWays = {Unheard::Late};
     // What the walk left to a walk again, from a fresh start of a new player, as a battle's upload that a start leads
     // past once refused, or a deed that the row withholds, is walked again alone.
     std::vector<std::pair<std::string, std::string>> left;
@@ -795,7 +869,9 @@ TEST_P(ControlSweep, EveryControlDoesWhatItShows) {
   fmt::print("{}SWEPT in {:.0f} s; pictures in {}\n", record.Report(), seconds, ShotsFolder());
   EXPECT_THAT(UnnamedOrStale(record.Faults(), swept), testing::IsEmpty());
   // Rows swept alone leave unreached what the rest reach.
-  if (isLong && !only) {
+  if (isLong && !only && GetParam() == kWhereTheJourneysStand) {
+    EXPECT_THAT(StaleForAnyScreen(GetParam(), {}), testing::IsEmpty());
+  } else if (isLong && !only) {
     EXPECT_THAT(UnexplainedOf(record, GetParam()), testing::IsEmpty());
   }
 }

@@ -96,6 +96,12 @@ struct NotDone {};
 // What the server held before a tap whose answer is lost, and after it, kept under these names beside its data.
 constexpr const char* kBeforeLost = "before-lost";
 constexpr const char* kAfterLost = "after-lost";
+// What the server held once a screen's setup was done, before its way wrote anything.
+constexpr const char* kAfterSetup = "after-setup";
+// The lobby's pages that show what a write may change, by their tabs of the lower bar, in the order looked at: the bag,
+// the store and the lobby's own, from which the ways to the screens start; the guild's and the challenges' show nothing
+// that a write names.
+constexpr int kLobbyPages[] = {1, 0, 2};
 // How long the game may take to tell of a call whose connection was cut: it heard at once. And how long after the
 // panel it may take to show what the server holds: a write that went unheard is done by then or never, and is read
 // again by then at the latest.
@@ -117,6 +123,17 @@ bool IsPlayersWay(std::string_view steps) {
   const std::vector<std::string> lines = SplitNonEmpty(steps, '\n');
   return !lines.empty() && std::ranges::all_of(lines, [&](const std::string& line) {
     return std::ranges::any_of(kPlayersSteps, [&](std::string_view step) { return line.starts_with(step); });
+  });
+}
+
+// Whether a way to a screen can be taken again where the game stands, as a player comes back to the screen from the
+// lobby: it sets nothing of the server's, the phone's or the player's files, and starts nothing again.
+bool IsTakenAgainInPlace(std::string_view steps) {
+  constexpr std::string_view kSteps[] = {"server ", "restart", "kill",     "phone ",  "file ",         "folder ",
+                                         "link ",   "scene ",  "minimise", "restore", "include parts/"};
+  return std::ranges::none_of(SplitNonEmpty(steps, '\n'), [&](const std::string& line) {
+    const std::string_view step = std::string_view(line).substr(line.starts_with("if ") ? line.find(' ', 3) + 1 : 0);
+    return std::ranges::any_of(kSteps, [&](std::string_view each) { return step.starts_with(each); });
   });
 }
 
@@ -2569,6 +2586,7 @@ void ControlWalker::Walk() {
       driver_.Run(screen_.Setup, ScriptName_("setup"));
       driver_.Restart();
     }
+    if (screen_.IsLateAfterItsWay) driver_.Service<LockstepServer>().KeepSaved(kAfterSetup);
     Home_();
     Reach_();
     Settle_(Take_(), {});
@@ -2797,6 +2815,13 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
     record_.Gone(screen_.Screen, recorded);
     return std::vector<Key>{};
   };
+  // A write to be swept late stands where its journey does: after the way's own writes, taken again, and beside what
+  // the row has go on meanwhile, as a chest that ends unlocking while the write is unsure.
+  if (record_.WasSweptRefused(screen_.Screen, recorded) && UnheardNext_(recorded) == Unheard::Late) {
+    auto& server = driver_.Service<LockstepServer>();
+    if (screen_.IsLateAfterItsWay) ReachAgain_([&server] { server.RestartFromKept(kAfterSetup); });
+    if (!screen_.BesideLate.empty()) driver_.Run(screen_.BesideLate, ScriptName_("beside"));
+  }
   // Scrolled into sight before the screen is taken, so that the scrolling is not counted as what the tap did, nor a
   // tap that scrolls back to where the screen was found as one that did nothing.
   if (!Bring_(control)) return gone();
@@ -2875,18 +2900,7 @@ std::vector<ControlWalker::Key> ControlWalker::TapOne_(const Key& control) {
   atAnswer_.reset();
   rowsAtAnswer_.clear();
   isRefusing_ = typedIn_.empty() && !record_.WasSweptRefused(screen_.Screen, recorded);
-  // Not where a walk again comes to a control that no way led back to after its refusal, as a battle's upload that a
-  // start leads past: no way would lead back to it after its lost answer either.
-  const bool mayGoUnheard =
-      typedIn_.empty() &&
-      (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) || refusedInWalk_.contains(recorded));
-  unheard_.reset();
-  for (const Unheard how : screen_.UnheardWays) {
-    if (mayGoUnheard && !record_.WasSweptUnheard(screen_.Screen, recorded, how)) {
-      unheard_ = how;
-      break;
-    }
-  }
+  unheard_ = UnheardNext_(recorded);
   lostCall_.clear();
   figures_.BeforeTap(*widget, [](const Object& other) { return IsWayOut(other.Name()); });
   if (isSlider) {
@@ -3783,10 +3797,31 @@ void ControlWalker::CheckLate_(const Key& control, const std::string& name, cons
         const Object* widget = Find_(control);
         if (!widget || !IsShown(*widget) || !TakeAWayOut_({}, false)) break;
       }
+      // The lobby's pages as a player looks at them and comes back, where the way still leads back to the screen, as
+      // it no longer does to a chest that the write claimed.
+      const auto pagesAndBack = [&] {
+        const bool isHeld = screen_.ArePagesHeldAfterLate && IsTakenAgainInPlace(screen_.Reach);
+        std::vector<Page> pages = isHeld ? Pages_() : std::vector<Page>{};
+        if (pages.empty()) return pages;
+        try {
+          Reach_();
+        } catch (const GameKilled&) {
+          throw;
+        } catch (const DriverError& error) {
+          fmt::print("  {}: once {} was done late, the way leads back to it no more: {}\n", name, call, error.what());
+        }
+        Settle_(Take_(), restless);
+        return pages;
+      };
+      // Looked at once the server has done the write, while the game is unsure of it: a page changed meanwhile reads
+      // again what it shows, so that a page drawn then shows it once sure.
+      pagesAndBack();
       // Once the game has read again since the server did the write, as it does while a write is unsure, the screen
-      // shows what the server holds.
+      // shows what the server holds, and so does each page of the lobby, whatever observes what the write changed, as
+      // the heroes' cards in the bag after a chest.
       const double sure = (doneAt - SystemClock::Monotonic()).TotalSeconds() + kLostSettling;
       driver_.Wait(std::max(sure, kSettling));
+      const std::vector<Page> pages = pagesAndBack();
       const Snapshot settling = Settle_(Take_(), restless);
       driver_.Wait(kSettling);
       const Held settled = Hold_(settling, Settle_(Take_(), restless), restless);
@@ -3802,6 +3837,7 @@ void ControlWalker::CheckLate_(const Key& control, const std::string& name, cons
       ScrollTo_(settled.Scrolled);
       FaultStale_(name, Unheard::Late, call,
                   StaleAgainst_(settled.Shown, settled.Offered, Settle_(Take_(), {}), settled.Unheld));
+      if (!pages.empty()) FaultStale_(name, Unheard::Late, call, PagesStale_(pages, Pages_()));
     }
   } catch (const GameKilled&) {
     throw;
@@ -3845,6 +3881,65 @@ void ControlWalker::ScrollTo_(const std::map<std::string, Vec2>& offsets) {
     }
   }
   if (isMoved) driver_.Wait(kSettling);
+}
+
+std::optional<Unheard> ControlWalker::UnheardNext_(const std::string& recorded) const {
+  // Not where a walk again comes to a control that no way led back to after its refusal, as a battle's upload that a
+  // start leads past: no way would lead back to it after its lost answer either.
+  const bool mayGoUnheard =
+      typedIn_.empty() &&
+      (screen_.Only.empty() || !record_.WasSweptRefused(screen_.Screen, recorded) || refusedInWalk_.contains(recorded));
+  for (const Unheard how : screen_.UnheardWays) {
+    if (mayGoUnheard && !record_.WasSweptUnheard(screen_.Screen, recorded, how)) return how;
+  }
+  return std::nullopt;
+}
+
+std::vector<ControlWalker::Page> ControlWalker::Pages_() {
+  for (int attempt = 0; attempt < kMostWaysOut && !AimAt("lower_bar/tab[0]").Point; ++attempt) {
+    if (!TakeAWayOut_({})) break;
+  }
+  std::vector<Page> pages;
+  for (const int tab : kLobbyPages) {
+    const std::string path = fmt::format("lower_bar/tab[{}]", tab);
+    const std::optional<Vec2> point = AimAt(path).Point;
+    if (!point) break;
+    driver_.PressAt(*point);
+    driver_.Wait(kSettling);
+    const Snapshot first = Settle_(Take_(), {});
+    driver_.Wait(kStillness);
+    Page page{.Tab = path, .Shown = Settle_(Take_(), {})};
+    // What changed by itself meanwhile, as a countdown, or the store's banners turning.
+    const Changes meanwhile = Compare_(first, page.Shown);
+    page.Restless.insert(meanwhile.Shown.begin(), meanwhile.Shown.end());
+    page.Restless.insert(meanwhile.Gone.begin(), meanwhile.Gone.end());
+    pages.push_back(std::move(page));
+  }
+  // Back to the lobby's own page, with nothing over it, where the ways to the screens start.
+  for (int attempt = 0; attempt < kMostWaysOut && !AimAt("lobby/battle").Point; ++attempt) {
+    if (const std::optional<Vec2> lobby = AimAt("lower_bar/tab[2]").Point) {
+      driver_.PressAt(*lobby);
+      driver_.Wait(kSettling);
+    } else if (!TakeAWayOut_({})) {
+      break;
+    }
+  }
+  fmt::print("  looked at the pages of {} tabs of the lower bar\n", pages.size());
+  return pages;
+}
+
+std::vector<std::string> ControlWalker::PagesStale_(const std::vector<Page>& shown,
+                                                    const std::vector<Page>& fresh) const {
+  std::vector<std::string> stale;
+  for (const Page& page : shown) {
+    const auto again = std::ranges::find(fresh, page.Tab, &Page::Tab);
+    if (again == fresh.end()) continue;
+    std::set<Key> restless = page.Restless;
+    restless.insert(again->Restless.begin(), again->Restless.end());
+    for (const std::string& difference : StaleAgainst_(page.Shown, {}, again->Shown, restless))
+      stale.push_back(fmt::format("on {}'s page, {}", page.Tab, difference));
+  }
+  return stale;
 }
 
 void ControlWalker::ReturnFromUnheard_(const std::string& route, const std::string& name) {

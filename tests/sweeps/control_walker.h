@@ -97,8 +97,20 @@ struct SweepScreen {
   // Of a walk again from a fresh start: the controls that an earlier walk of the state left to it, alone, each as the
   // record names it with the control that brought it, if any (see SweepRecord::LeftToWalkAgain).
   std::span<const std::pair<std::string, std::string>> Only = {};
-  // The ways in which the answer of each write that a control sends goes unheard, each swept once before its own tap.
-  std::vector<Unheard> UnheardWays = {Unheard::Lost, Unheard::Late};
+  // The ways in which the answer of each write that a control sends goes unheard, each swept once before its own tap:
+  // late first, so that the write stands where the walk does, after the writes of the taps before it.
+  std::vector<Unheard> UnheardWays = {Unheard::Late, Unheard::Lost};
+  // Of a screen whose way writes, as a journey does on its way there (a gift claimed, a deck renamed): each write swept
+  // late is tapped right after the way is taken again from the server's data as the setup left them, so that it follows
+  // the way's own writes, none of which the game has read again. The way passes over what it wrote already, as a fresh
+  // start takes it.
+  bool IsLateAfterItsWay = false;
+  // Steps played just before each write swept late, for what goes on beside it meanwhile, as a lobby chest that ends
+  // unlocking within the write's window (`server chest-ends`) once the game has read the slots again.
+  std::string_view BesideLate = "";
+  // Whether, once a write done late is sure, the lobby's pages are held to a fresh start's too, as the long form does,
+  // where the way to the screen can be taken back to it in place: taps alone, no server's step nor a start again.
+  bool ArePagesHeldAfterLate = false;
 };
 
 // A list as it stands: how many rows it holds, in sight or not, and the texts of each row that it has built, in the
@@ -510,6 +522,20 @@ class ControlWalker {
   void CheckLate_(const Key& control, const std::string& name, const std::set<Key>& restless);
   // Back to the screen as before a tap whose answer went unheard, the server's saved data and the game's.
   void ReturnFromUnheard_(const std::string& route, const std::string& name);
+  // How the next tap of a control that writes goes unheard, if it does: once its refusal is swept, the first way of the
+  // screen's not yet swept.
+  std::optional<Unheard> UnheardNext_(const std::string& recorded) const;
+  // The lobby's pages that a write may change as they show now, each by its tab of the lower bar, once what stands over
+  // them is closed: once a write done late is sure, each shows what a fresh start's does. None where no way out leads
+  // to the bar.
+  struct Page {
+    std::string Tab;
+    Snapshot Shown;
+    std::set<Key> Restless;
+  };
+  std::vector<Page> Pages_();
+  // The differences of each page from a fresh start's of the same tab.
+  std::vector<std::string> PagesStale_(const std::vector<Page>& shown, const std::vector<Page>& fresh) const;
   // The control tapped again where it can be pressed, as the screen stands with the outcome of the first tap's write
   // unheard, and where `reopens`, once its opener has opened it again where it closed: what that spent otherwise than
   // the screen showed, and the calls that write that it sent. Nothing where it can't be pressed.
