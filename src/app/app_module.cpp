@@ -63,10 +63,12 @@ void PlatformServicesModule(Kernel& kernel) {
   UnheardWrites& unheard = kernel.Get<UnheardWrites>();
   unheard.Name<IssueSandboxReceiptCommand>(UnheardReads(),
                                            [&kernel] { kernel.Get<SandboxServices>().HandOverOnceSure(); });
-  // The device's store's receipt of a product, which no read of the game's shows.
+  // The device's store's receipt of one payment, which no read of the game's shows: a second payment of the same
+  // goods, which the player chose after the question of the one that waits, is another receipt and goes.
   unheard.EntityUnread("receipt");
-  unheard.WritesFrom<IssueSandboxReceiptCommand>(
-      [](const IssueSandboxReceiptPackage& request) { return UnheardKeys{"receipt/" + request.ProductID}; });
+  unheard.WritesFrom<IssueSandboxReceiptCommand>([](const IssueSandboxReceiptPackage& request) {
+    return UnheardKeys{"receipt/" + request.ProductID + "/" + std::to_string(request.Payment)};
+  });
   unheard.NameUnseen<GetSandboxReceiptsCommand>("a read of the device's store's receipts, named as if it wrote");
 }
 
