@@ -959,6 +959,9 @@ void FigureReader::Answered(const std::string& path, const std::string& request,
 
 void FigureReader::Glance() {
   answersAtLastLook_ = times_.Count();
+  // A way taken again, as after a start from a kept state, opens its pages again: the ends that an earlier way's
+  // answers named may no longer be the server's.
+  pages_.clear();
   const auto glance = [&](const Object& object, const auto& recurse) -> void {
     if (!object.IsActiveInHierarchy() || object.IsDestroyed()) return;
     if (const Text* label = object.Get<Text>(); label && label->IsRunning() && IsShown(object)) {

@@ -187,7 +187,8 @@ class FigureReader {
   // the page that the calls of that tap, or of the way to the screen, answered.
   std::vector<std::string> ReadCountdowns(const std::function<bool(const std::string&)>& isInScope,
                                           const std::vector<std::string>* opened = nullptr);
-  // Before the way to the screen: the countdowns shown already are of no page that it opens.
+  // Before the way to the screen: the countdowns shown already are of no page that it opens, and those that an earlier
+  // way opened are of the page that this one opens.
   void Glance();
   // Before a tap on `control`: the price that it shows as its own, the awards shown by the nearest of what holds it
   // that shows any, short of what holds another control but a way out (`isWayOut`), and the balances.
