@@ -282,6 +282,8 @@ bool SpaceOut(const std::string& path, std::size_t bytes) {
     }
     if (!isJson(line)) return false;
   }
+  // A line that carries a check of its own text, as the purchase history does, holds other values once spaced out.
+  if (line.find(R"(,"Check":")") != std::string::npos) return false;
   // A text, a number or a choice, alone in its list, is a short line.
   if (line.find_first_of("[{", 1) == line.rfind('[') && line.find('{', 1) == std::string::npos)
     bytes = std::min(bytes, kMostLineBytes);
